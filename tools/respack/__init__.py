@@ -1,0 +1,1 @@
+"""Turns the declarations under resources/ into the files of the resource package."""
