@@ -125,7 +125,7 @@ public:
     [[nodiscard]] bool isShown() const;
 
     [[nodiscard]] int opacity() const { return mColor.a; }
-    void setOpacity(int opacity);
+    virtual void setOpacity(int opacity);
     /// Whether the children fade with it.
     void setCascadesOpacity(bool cascades) { mCascadesOpacity = cascades; }
 

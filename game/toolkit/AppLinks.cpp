@@ -1,0 +1,6 @@
+#include "game/toolkit/AppLinks.h"
+
+AppLinks& appLinks() {
+    static AppLinks links;
+    return links;
+}
