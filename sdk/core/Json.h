@@ -22,6 +22,12 @@ using Tree = boost::property_tree::ptree;
 /// The document with its white space as written; nothing when it is not well-formed.
 [[nodiscard]] std::optional<Tree> parseXml(const std::string& text);
 
+/// The texts of the children of the document's "root" element, by their names; none when there is no such element.
+[[nodiscard]] StringMap xmlToMap(const std::string& text);
+
+/// The tree as an indented XML document.
+[[nodiscard]] std::string writeXml(const Tree& tree);
+
 /// The direct member of that name, in which a dot is an ordinary character; null when there is none.
 [[nodiscard]] const Tree* findMember(const Tree& tree, const std::string& key);
 

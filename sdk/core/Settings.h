@@ -12,6 +12,7 @@ enum class Setting {
     AppId,
     ProjectId,
     DebugLog,
+    CertificateFile,
 
     ConfigurationServer,
     ConfigurationKey,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 
 namespace zuviru {
@@ -90,6 +91,9 @@ protected:
     virtual void init() = 0;
 
     Facts mFacts;
+
+private:
+    std::mutex mFirstLaunchMutex;
 };
 
 } // namespace zuviru

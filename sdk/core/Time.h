@@ -8,6 +8,7 @@ namespace zuviru {
 
 /// The local date as "yyyymmdd".
 [[nodiscard]] std::string todayString();
+[[nodiscard]] std::string dateString(std::int64_t secondsSince1970);
 
 /// Minutes times 60 plus seconds of the local time.
 [[nodiscard]] int secondsIntoHour();

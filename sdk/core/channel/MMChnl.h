@@ -24,6 +24,7 @@ public:
     [[nodiscard]] std::string getActivity() const { return getText("activity"); }
     [[nodiscard]] std::string getApiResp() const { return getText("apiResp"); }
 
+    [[nodiscard]] StringMap getValues() const;
     [[nodiscard]] bool hasData() const;
 
     /// Whether the values are the Java side's fall-back, taken because the server gave none.

@@ -1,0 +1,127 @@
+#include "sdk/core/Settings.h"
+
+#include "sdk/core/Files.h"
+#include "sdk/core/Guarded.h"
+#include "sdk/core/NeverDestroyed.h"
+#include "sdk/core/Text.h"
+
+#include <algorithm>
+#include <map>
+
+namespace zuviru {
+namespace {
+
+struct Description {
+    Setting setting;
+    std::string_view key;
+    std::string_view value;  ///< What the build comes with.
+    std::string_view scheme; ///< With the port, what a server's bare host is completed with.
+    std::string_view port;
+};
+
+constexpr Description kDescriptions[] = {
+    {Setting::Channel, "channel", "desktop"},
+    {Setting::AppId, "app_id"},
+    {Setting::ProjectId, "project_id"},
+    {Setting::DebugLog, "debug_log", "false"},
+    {Setting::CertificateFile, "certificate_file"},
+
+    {Setting::ConfigurationServer, "configuration_server", "", "https://"},
+    {Setting::ConfigurationKey, "configuration_key"},
+    {Setting::ConfigurationIv, "configuration_iv"},
+    {Setting::AdApiServer, "ad_api_server", "", "http://", ":5998"},
+    {Setting::AdFallbackTag, "ad_fallback_tag", "qkho513558"},
+    {Setting::StatisticsServer, "statistics_server", "", "https://"},
+    {Setting::PromotionListUrl, "promotion_list_url"},
+    {Setting::SocialGraphServer, "social_graph_server", "", "http://"},
+    {Setting::CashServer, "cash_server", "", "https://", ":6601"},
+    {Setting::SecondCashServer, "second_cash_server", "", "https://"},
+    {Setting::EventServer, "event_server", "", "https://"},
+    {Setting::CashSalt, "cash_salt"},
+
+    {Setting::LeaderboardServer, "leaderboard_server", "", "http://", ":8998"},
+    {Setting::GameDataServer, "game_data_server", "", "http://", ":8998"},
+    {Setting::UserServiceServer, "user_service_server", "", "http://", ":8998"},
+    {Setting::UserNameServlet, "user_name_servlet", "/UserName"},
+    {Setting::PresenceServer, "presence_server", "", "http://", ":9090"},
+    {Setting::TimeServer, "time_server", "", "http://", ":8998"},
+};
+
+using Values = std::map<Setting, std::string>;
+
+const Description& describe(Setting setting) {
+    return *std::ranges::find(kDescriptions, setting, &Description::setting);
+}
+
+Guarded<Values>& overrides() {
+    static NeverDestroyed<Guarded<Values>> instance;
+    return *instance;
+}
+
+bool namesPort(std::string_view host) {
+    const std::size_t last = host.find_last_of(":]"); // The colons of an IPv6 address stand in brackets.
+    return last != std::string_view::npos && host[last] == ':';
+}
+
+} // namespace
+
+std::string Settings::get(Setting setting) {
+    return overrides().with([setting](const Values& values) {
+        const auto entry = values.find(setting);
+        return entry != values.end() ? entry->second : std::string(describe(setting).value);
+    });
+}
+
+void Settings::set(Setting setting, std::string value) {
+    overrides().with([&](Values& values) { values[setting] = std::move(value); });
+}
+
+std::optional<Setting> Settings::find(std::string_view key) {
+    const Description* description = std::ranges::find(kDescriptions, key, &Description::key);
+    return description == std::end(kDescriptions) ? std::nullopt : std::optional(description->setting);
+}
+
+std::string Settings::url(Setting server, std::string_view path) {
+    std::string origin = get(server);
+    origin.erase(origin.find_last_not_of('/') + 1);
+    if (origin.empty()) {
+        return {};
+    }
+    if (origin.find("://") == std::string::npos) {
+        const Description& usual = describe(server);
+        origin = std::string(usual.scheme).append(origin).append(namesPort(origin) ? "" : usual.port);
+    }
+    return origin.append(path);
+}
+
+std::optional<std::string> Settings::loadFile(const std::string& path) {
+    const std::optional<std::string> text = readFile(path);
+    if (!text) {
+        return "cannot read the settings file " + path;
+    }
+    Values values;
+    int lineNumber = 0;
+    for (const std::string& rawLine : splitString(*text, "\n")) {
+        const std::string place = path + ", line " + intToString(++lineNumber) + ": ";
+        const std::string_view line = trimmed(rawLine);
+        if (line.empty() || line.starts_with('#')) {
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos) {
+            return place + "expected key=value";
+        }
+        const std::string key(trimmed(line.substr(0, equals)));
+        const std::optional<Setting> setting = find(key);
+        if (!setting) {
+            return place + "unknown setting '" + key + "'";
+        }
+        values[*setting] = trimmed(line.substr(equals + 1));
+    }
+    for (auto& [setting, value] : values) {
+        set(setting, std::move(value));
+    }
+    return std::nullopt;
+}
+
+} // namespace zuviru
