@@ -89,7 +89,8 @@ LocalRef<jobjectArray> JavaType<std::vector<std::string>>::toJava(JNIEnv* env, c
     if (!stringClass.resolve()) {
         return {};
     }
-    LocalRef<jobjectArray> array(env, env->NewObjectArray(static_cast<jsize>(texts.size()), stringClass.get(), nullptr));
+    LocalRef<jobjectArray> array(env,
+                                 env->NewObjectArray(static_cast<jsize>(texts.size()), stringClass.get(), nullptr));
     if (clearException(env)) {
         return {};
     }

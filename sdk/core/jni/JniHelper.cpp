@@ -49,7 +49,8 @@ pthread_key_t attachedThreadKey() {
 
 template <typename... Arguments>
 LocalRef<> callOn(JNIEnv* env, jobject target, const char* name, const char* signature, Arguments... arguments) {
-    const jmethodID method = env->GetMethodID(LocalRef<jclass>(env, env->GetObjectClass(target)).get(), name, signature);
+    const jmethodID method =
+        env->GetMethodID(LocalRef<jclass>(env, env->GetObjectClass(target)).get(), name, signature);
     if (clearException(env)) {
         return {};
     }
