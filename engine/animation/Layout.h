@@ -4,7 +4,7 @@
 
 namespace engine {
 
-class Document;
+struct Document;
 class Poser;
 
 /// The tree of nodes that a layout file describes (docs/layouts.md), with the file's timelines. A file that cannot be

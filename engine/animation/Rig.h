@@ -42,6 +42,7 @@ private:
 
     /// Gives the clip that has completed, if one has.
     const Clip* advance(std::deque<Entry>& queue, float seconds);
+    const Clip* finish(std::deque<Entry>& queue);
 
     Layout* mBones = nullptr;
     std::map<int, std::deque<Entry>> mTracks;

@@ -29,6 +29,8 @@ inline constexpr Color kWhite{255, 255, 255};
 inline constexpr Color kBlack{0, 0, 0};
 inline constexpr Color kYellow{255, 255, 0};
 inline constexpr Color kClear{0, 0, 0, 0};
+/// What a button or a menu item is seen through while a finger is on it.
+inline constexpr Color kHeldShade{215, 215, 225};
 
 [[nodiscard]] Color mix(Color from, Color to, float share);
 

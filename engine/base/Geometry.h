@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <concepts>
 #include <numbers>
@@ -57,6 +58,10 @@ struct Rect {
     [[nodiscard]] constexpr float bottom() const { return origin.y; }
     [[nodiscard]] constexpr float top() const { return origin.y + size.height; }
     [[nodiscard]] constexpr Vec2 center() const { return origin + size.center(); }
+    /// Anticlockwise from the lower left.
+    [[nodiscard]] constexpr std::array<Vec2, 4> corners() const {
+        return {{{left(), bottom()}, {right(), bottom()}, {right(), top()}, {left(), top()}}};
+    }
 
     /// The edges count as inside.
     [[nodiscard]] constexpr bool contains(Vec2 point) const {

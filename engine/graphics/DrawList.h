@@ -73,6 +73,9 @@ public:
     friend bool operator==(const DrawList&, const DrawList&) = default;
 
 private:
+    [[nodiscard]] bool shows(Color ink) const { return ink.a > 0 || mUse == Use::Stencil; }
+    void endPolygon(const Ref<Texture>& texture, Blend blend, std::size_t cornerCount);
+
     Use mUse;
     std::vector<Vertex> mVertices;
     std::vector<std::size_t> mCornerCounts;

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 
 namespace engine {
@@ -48,10 +47,9 @@ public:
 private:
     enum class Music { Stopped, Playing, Paused };
 
-    bool isPresent(const std::string& file);
+    static bool isPresent(const std::string& file);
 
     std::unique_ptr<Speaker> mSpeaker;
-    std::set<std::string> mKnownFiles;
     Music mMusic = Music::Stopped;
     unsigned mLastEffectId = 0;
 };

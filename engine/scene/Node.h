@@ -226,7 +226,8 @@ private:
 
     void enter();
     void leave();
-    void setDiscarded(bool discarded);
+    void discard();
+    void revive();
     void startUpdates();
 
     Vec2 mPosition, mAnchor, mScale{1, 1};

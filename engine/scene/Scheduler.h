@@ -81,7 +81,11 @@ public:
     void clear();
 
 private:
-    std::array<std::vector<std::shared_ptr<Task>>, 3> mTasks;
+    static constexpr std::size_t kPhaseCount = 3;
+
+    std::vector<std::function<void()>> takePosted();
+
+    std::array<std::vector<std::shared_ptr<Task>>, kPhaseCount> mTasks;
     std::mutex mPostedMutex;
     std::vector<std::function<void()>> mPosted;
     Timers mTimers;

@@ -10,7 +10,7 @@ public:
     using Callback = std::function<void(MenuItem*)>;
 
     /// The nodes are laid with their lower left corners on the item's; the last two may be null.
-    /// Without a selected node the item grows a little while it is held.
+    /// The item also darkens a little while it is held.
     static MenuItem* create(Node* normal, Node* selected, Node* disabled, Callback callback) {
         return make<MenuItem>(normal, selected, disabled, std::move(callback));
     }
@@ -27,6 +27,9 @@ public:
     virtual void selected();
     virtual void unselected();
     void activate();
+
+protected:
+    void renderContent(DrawList& list, const Pen& pen) const override;
 
 private:
     void showState();
@@ -52,6 +55,7 @@ public:
 private:
     [[nodiscard]] MenuItem* itemAt(Vec2 world) const;
     void hold(MenuItem* item);
+    void choose();
 
     Weak<MenuItem> mHeld;
     bool mEnabled = true;

@@ -27,6 +27,7 @@ public:
 
 protected:
     virtual void onScrolled() {}
+    virtual void onTapped(Vec2 /*world*/) {}
 
     void update(float seconds) override;
     void renderContent(DrawList& list, const Pen& pen) const override;
@@ -83,10 +84,12 @@ public:
 
 protected:
     void onScrolled() override;
+    void onTapped(Vec2 world) override;
 
 private:
     void retire(Node* cell);
-    void tap(const Touch& touch);
+    /// The cell at a height of the view.
+    [[nodiscard]] int indexAt(float y) const;
 
     Source* mSource = nullptr;
     int mCellCount = 0;

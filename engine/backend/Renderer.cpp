@@ -1,0 +1,95 @@
+#include "engine/backend/Renderer.h"
+
+#include "engine/backend/Pictures.h"
+#include "engine/backend/Screenshot.h"
+
+namespace engine::backend {
+namespace {
+
+/// How many texture pixels fall on one screen pixel, in the direction in which they are fewest.
+float shrinkage(const Texture& texture, std::span<const Vertex> corners, const Transform& toPixels) {
+    const Size pixels = texture.size() * texture.scale();
+    const auto along = [&](const Vertex& from, const Vertex& to) {
+        const Vec2 share = to.uv - from.uv;
+        return Vec2(share.x * pixels.width, share.y * pixels.height).length() /
+               std::max(toPixels.direction(to.position - from.position).length(), 1e-3f);
+    };
+    return std::min(along(corners[0], corners[1]), along(corners[1], corners[2]));
+}
+
+} // namespace
+
+void Renderer::draw(const DrawList& list, Size design, const SDL_Rect& viewport) {
+    std::erase_if(mUploads, [](const auto& upload) { return upload.first.expired(); });
+    SDL_SetRenderDrawColor(sdl(), 0, 0, 0, kOpaque);
+    SDL_RenderClear(sdl());
+    SDL_RenderSetViewport(sdl(), &viewport);
+
+    const Size pixels(viewport.w, viewport.h);
+    const Transform toPixels{{pixels.width / design.width, 0}, {0, -pixels.height / design.height}, {0, pixels.height}};
+    list.forEachPolygon([&](const Material& material, auto corners) { append(material, corners, toPixels); });
+    flush();
+}
+
+void Renderer::append(const Material& material, std::span<const Vertex> corners, const Transform& toPixels) {
+    constexpr float kMostShrinkage = 2.9f;
+    State state{&material, 0};
+    float shrunk = material.texture ? shrinkage(*material.texture, corners, toPixels) : 1;
+    for (; shrunk > kMostShrinkage && state.level + 1 < kLevelCount; shrunk /= 2)
+        ++state.level;
+    if (state != mState) {
+        flush();
+        mState = state;
+    }
+
+    const int first = static_cast<int>(mVertices.size());
+    for (const Vertex& corner : corners) {
+        const Vec2 at = toPixels(corner.position);
+        const Color color = corner.color;
+        mVertices.push_back({{at.x, at.y}, {color.r, color.g, color.b, color.a}, {corner.uv.x, corner.uv.y}});
+    }
+    for (int i = 2; i < std::ssize(corners); ++i)
+        mIndices.insert(mIndices.end(), {first, first + i - 1, first + i});
+}
+
+void Renderer::flush() {
+    if (const Material* material = std::exchange(mState.material, nullptr)) {
+        const SDL_BlendMode blend = material->blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        SDL_Texture* texture = material->texture ? upload(material->texture, mState.level) : nullptr;
+        if (texture)
+            SDL_SetTextureBlendMode(texture, blend);
+        SDL_SetRenderDrawBlendMode(sdl(), blend);
+        if (texture || !material->texture) {
+            SDL_RenderGeometry(sdl(), texture, mVertices.data(), static_cast<int>(mVertices.size()), mIndices.data(),
+                               static_cast<int>(mIndices.size()));
+        }
+    }
+    mVertices.clear();
+    mIndices.clear();
+}
+
+SDL_Texture* Renderer::upload(const Ref<Texture>& texture, int level) {
+    auto& uploaded = mUploads[texture][level];
+    if (!uploaded) {
+        Bitmap bitmap = texture->paint();
+        for (int i = 0; i < level; ++i)
+            bitmap = halved(bitmap);
+        bleedEdges(bitmap);
+        uploaded.emplace(SDL_CreateTexture(sdl(), kPixelFormat, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+        SDL_UpdateTexture(uploaded->get(), nullptr, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Color)));
+        SDL_SetTextureScaleMode(uploaded->get(), SDL_ScaleModeLinear);
+    }
+    return uploaded->get();
+}
+
+Bitmap screenshot(const DrawList& list, Size design) {
+    // The software renderer does not filter, so it draws at twice the size.
+    const SDL_Rect area{0, 0, 2 * static_cast<int>(design.width), 2 * static_cast<int>(design.height)};
+    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGB888));
+    Renderer renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    renderer.draw(list, design, area);
+    SDL_RenderFlush(renderer.sdl());
+    return halved(toBitmap(surface.get()));
+}
+
+} // namespace engine::backend

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/backend/Sdl.h"
+#include "engine/graphics/DrawList.h"
+
+#include <array>
+#include <map>
+
+namespace engine::backend {
+
+/// Fills a draw list's polygons with an SDL renderer, and keeps the textures that it has uploaded for that.
+class Renderer {
+public:
+    /// Takes over the SDL renderer.
+    explicit Renderer(SDL_Renderer* renderer) : mRenderer(renderer) {}
+
+    [[nodiscard]] SDL_Renderer* sdl() const { return mRenderer.get(); }
+
+    /// Draws the area of `design` units into `viewport`, which is in pixels, and black around it.
+    void draw(const DrawList& list, Size design, const SDL_Rect& viewport);
+    /// For when the device has lost them.
+    void forgetTextures() { mUploads.clear(); }
+
+private:
+    /// SDL filters between neighbouring pixels only, so a picture drawn much smaller is taken from a halved copy.
+    static constexpr int kLevelCount = 4;
+    using Levels = std::array<std::optional<Handle<SDL_Texture, SDL_DestroyTexture>>, kLevelCount>;
+
+    struct State {
+        const Material* material = nullptr;
+        int level = 0;
+
+        friend bool operator==(const State&, const State&) = default;
+    };
+
+    void append(const Material& material, std::span<const Vertex> corners, const Transform& toPixels);
+    void flush();
+    SDL_Texture* upload(const Ref<Texture>& texture, int level);
+
+    Handle<SDL_Renderer, SDL_DestroyRenderer> mRenderer;
+    std::map<std::weak_ptr<Texture>, Levels, std::owner_less<>> mUploads;
+    State mState;
+    std::vector<SDL_Vertex> mVertices;
+    std::vector<int> mIndices;
+};
+
+} // namespace engine::backend
