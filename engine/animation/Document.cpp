@@ -17,9 +17,15 @@ const std::map<std::string, Property> kProperties{
 };
 
 const std::map<std::string, Easing> kEasings{
-    {"linear", {}},          {"in", easeIn()},      {"out", easeOut()},
-    {"inOut", easeInOut()},  {"backIn", kBackIn},   {"backOut", kBackOut},
-    {"bounceOut", kBounceOut}, {"elasticOut", kElasticOut}, {"step", {Easing::Shape::Step}},
+    {"linear", {}},
+    {"in", easeIn()},
+    {"out", easeOut()},
+    {"inOut", easeInOut()},
+    {"backIn", kBackIn},
+    {"backOut", kBackOut},
+    {"bounceOut", kBounceOut},
+    {"elasticOut", kElasticOut},
+    {"step", {Easing::Shape::Step}},
 };
 
 Keyframe readKey(const Document& document, const Value& key) {

@@ -77,7 +77,8 @@ Node* readLabel(const Value& json) {
 }
 
 Node* readDigits(const Value& json) {
-    return CharMapLabel::create(json["text"].text(), json["picture"].text(), readSize(json["glyph"]), json["first"].text("0")[0]);
+    return CharMapLabel::create(json["text"].text(), json["picture"].text(), readSize(json["glyph"]),
+                                json["first"].text("0")[0]);
 }
 
 Node* readProgress(const Value& json) {
@@ -113,7 +114,8 @@ const std::map<std::string, Node* (*)(const Value&)> kReaders{
     {"button", readButton},
     {"label", readLabel},
     {"digits", readDigits},
-    {"bitmapText", [](const Value& json) -> Node* { return BitmapLabel::create(json["text"].text(), json["font"].text()); }},
+    {"bitmapText",
+     [](const Value& json) -> Node* { return BitmapLabel::create(json["text"].text(), json["font"].text()); }},
     {"bar", readProgress},
     {"ring", readProgress},
     {"particles", readParticles},

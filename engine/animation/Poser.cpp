@@ -52,7 +52,8 @@ Poser::Poser(std::shared_ptr<const Document> document, Node& root) : mDocument(s
         for (const Track& track : clip.tracks) {
             Target& target = mTargets[track.target];
             if (target.node && std::ranges::count(target.setup, track.property, &Track::property) == 0)
-                target.setup.push_back({track.target, track.property, {currentValue(*target.node.get(), track.property)}});
+                target.setup.push_back(
+                    {track.target, track.property, {currentValue(*target.node.get(), track.property)}});
         }
     }
 }

@@ -65,7 +65,8 @@ public:
         const Surface sheet(SDL_CreateRGBSurfaceWithFormat(0, widthOf(runs), height(), 32, kPixelFormat));
         int x = 0;
         for (const Run& run : runs) {
-            const Surface glyphs(TTF_RenderUTF8_Blended(run.face, run.text.c_str(), {kOpaque, kOpaque, kOpaque, kOpaque}));
+            const Surface glyphs(
+                TTF_RenderUTF8_Blended(run.face, run.text.c_str(), {kOpaque, kOpaque, kOpaque, kOpaque}));
             SDL_Rect place{x, TTF_FontAscent(mFace.get()) - TTF_FontAscent(run.face), 0, 0};
             SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_NONE);
             SDL_BlitSurface(glyphs.get(), nullptr, sheet.get(), &place);

@@ -78,7 +78,8 @@ private:
 } // namespace
 
 std::unique_ptr<Speaker> openSpeaker() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
         log(std::string("no sound: ") + SDL_GetError());
         return nullptr;
     }

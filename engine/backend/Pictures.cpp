@@ -69,7 +69,8 @@ std::optional<PictureInfo> inspectPicture(std::string_view bytes) {
 
 Bitmap decodePicture(std::string_view bytes) {
     const Handle<SDL_RWops, SDL_RWclose> stream(streamOf(bytes));
-    const Surface surface(bytes.starts_with(kPngSignature) ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
+    const Surface surface(bytes.starts_with(kPngSignature) ? IMG_LoadPNG_RW(stream.get())
+                                                           : IMG_LoadJPG_RW(stream.get()));
     return toBitmap(surface.get());
 }
 
@@ -99,7 +100,8 @@ Bitmap halved(const Bitmap& bitmap) {
             const auto mean = [&](std::uint8_t Color::*c) {
                 return static_cast<std::uint8_t>((p.*c * p.a + q.*c * q.a + r.*c * r.a + s.*c * s.a) / alpha);
             };
-            half.pixels.push_back(alpha == 0 ? p : Color{mean(&Color::r), mean(&Color::g), mean(&Color::b)}.withAlpha(alpha / 4));
+            half.pixels.push_back(
+                alpha == 0 ? p : Color{mean(&Color::r), mean(&Color::g), mean(&Color::b)}.withAlpha(alpha / 4));
         }
     }
     return half;
@@ -121,7 +123,8 @@ void bleedEdges(Bitmap& bitmap) {
 bool savePng(const Bitmap& bitmap, const std::string& path) {
     std::vector<Color> pixels = bitmap.pixels;
     const int pitch = bitmap.width * static_cast<int>(sizeof(Color));
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), bitmap.width, bitmap.height, 32, pitch, kPixelFormat));
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), bitmap.width, bitmap.height, 32, pitch, kPixelFormat));
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 

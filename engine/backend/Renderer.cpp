@@ -76,7 +76,8 @@ SDL_Texture* Renderer::upload(const Ref<Texture>& texture, int level) {
             bitmap = halved(bitmap);
         bleedEdges(bitmap);
         uploaded.emplace(SDL_CreateTexture(sdl(), kPixelFormat, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
-        SDL_UpdateTexture(uploaded->get(), nullptr, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Color)));
+        SDL_UpdateTexture(uploaded->get(), nullptr, bitmap.pixels.data(),
+                          bitmap.width * static_cast<int>(sizeof(Color)));
         SDL_SetTextureScaleMode(uploaded->get(), SDL_ScaleModeLinear);
     }
     return uploaded->get();

@@ -39,7 +39,8 @@ void request(const ContextAttributes& attributes) {
 
 } // namespace
 
-std::unique_ptr<Window> Window::open(const std::string& title, Size frame, const ContextAttributes& attributes, std::string& problem) {
+std::unique_ptr<Window> Window::open(const std::string& title, Size frame, const ContextAttributes& attributes,
+                                     std::string& problem) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -75,7 +76,8 @@ Vec2 Window::toDesign(int x, int y, Size design) const {
     SDL_GetWindowSize(mWindow.get(), &width, &height);
     const SDL_Rect area = fitted(mFrame, width, height);
     const Vec2 inside(x - area.x, area.y + area.h - y);
-    return {inside.x * design.width / static_cast<float>(area.w), inside.y * design.height / static_cast<float>(area.h)};
+    return {inside.x * design.width / static_cast<float>(area.w),
+            inside.y * design.height / static_cast<float>(area.h)};
 }
 
 std::string Window::rendererName() const {

@@ -9,7 +9,8 @@ namespace engine::backend {
 class Window {
 public:
     /// Null, with the reason in `problem`, when there is no display or no way to draw on it.
-    [[nodiscard]] static std::unique_ptr<Window> open(const std::string& title, Size frame, const ContextAttributes& attributes, std::string& problem);
+    [[nodiscard]] static std::unique_ptr<Window> open(const std::string& title, Size frame,
+                                                      const ContextAttributes& attributes, std::string& problem);
 
     Window(Handle<SDL_Window, SDL_DestroyWindow> window, SDL_Renderer* renderer, Size frame)
         : mWindow(std::move(window)), mRenderer(renderer), mFrame(frame) {}

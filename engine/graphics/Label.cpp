@@ -92,7 +92,8 @@ void Label::draw(DrawList& list, const Pen& pen) const {
     for (int i = 0; mStyle.outline.a > 0 && i < kOutlineCopies; ++i) {
         const float angle = radians(360) * static_cast<float>(i) / kOutlineCopies;
         // The copies overlap, so they have to fade sooner than the text to seem to fade with it.
-        drawLines(list, pen, Vec2(std::cos(angle), std::sin(angle)) * (mStyle.size * kOutlineWidth), mStyle.outline * fade * fade);
+        drawLines(list, pen, Vec2(std::cos(angle), std::sin(angle)) * (mStyle.size * kOutlineWidth),
+                  mStyle.outline * fade * fade);
     }
     drawLines(list, pen, {}, color());
 }

@@ -11,6 +11,9 @@
 namespace engine {
 namespace {
 
+/// How many purges in a row a texture may go unused.
+constexpr int kPurgesOfGrace = 30;
+
 struct Caches {
     struct Entry {
         Ref<Texture> texture;
@@ -74,7 +77,6 @@ Ref<Texture> loadTexture(const std::string& file) {
 }
 
 void dropUnusedTextures() {
-    constexpr int kPurgesOfGrace = 30;
     for (auto& [file, entry] : caches().textures)
         entry.idlePurges = entry.texture.use_count() > 1 ? 0 : entry.idlePurges + 1;
     std::erase_if(caches().textures, [](const auto& cached) { return cached.second.idlePurges > kPurgesOfGrace; });
@@ -89,7 +91,8 @@ std::vector<std::string> registerSpriteFrames(const std::string& listFile, const
     const Ref<Texture> texture = loadTexture(pictureFile);
     std::vector<std::string> names;
     for (const auto& [name, frame] : list["frames"].members()) {
-        const Rect rect{{frame["x"].number(), frame["y"].number()}, {frame["width"].number(), frame["height"].number()}};
+        const Rect rect{{frame["x"].number(), frame["y"].number()},
+                        {frame["width"].number(), frame["height"].number()}};
         const Rect whole = SpriteFrame::of(texture).rect;
         if (!rect.size.empty() && whole.contains(rect.origin) && whole.contains({rect.right(), rect.top()})) {
             registerSpriteFrame(name, {texture, rect});

@@ -44,7 +44,8 @@ std::optional<TileMap> TileMap::parse(const std::string& text) {
     TileMap map{root->IntAttribute("width"), root->IntAttribute("height"), {}};
     if (map.columns <= 0 || map.rows <= 0)
         return std::nullopt;
-    for (const auto* element = root->FirstChildElement("layer"); element; element = element->NextSiblingElement("layer")) {
+    for (const auto* element = root->FirstChildElement("layer"); element;
+         element = element->NextSiblingElement("layer")) {
         std::optional<Layer> layer = readLayer(*element, static_cast<std::size_t>(map.columns) * map.rows);
         if (!layer)
             return std::nullopt;

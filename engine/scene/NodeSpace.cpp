@@ -34,7 +34,8 @@ Transform Node::toWorld() const {
 Rect Node::boundingBox() const {
     const Transform transform = toParent();
     const Vec2 across = transform.xAxis * mSize.width, up = transform.yAxis * mSize.height;
-    const Vec2 lowerLeft{std::min(across.x, 0.0f) + std::min(up.x, 0.0f), std::min(across.y, 0.0f) + std::min(up.y, 0.0f)};
+    const Vec2 lowerLeft{std::min(across.x, 0.0f) + std::min(up.x, 0.0f),
+                         std::min(across.y, 0.0f) + std::min(up.y, 0.0f)};
     return {transform.origin + lowerLeft, {std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)}};
 }
 
