@@ -1,0 +1,41 @@
+package blockyard.host;
+
+import java.util.function.Consumer;
+
+/** What the stand-ins for the SDK's Java classes need of the desktop. */
+public final class Platform {
+    private static volatile Consumer<String> toastView;
+
+    private Platform() {}
+
+    /** The value of one of the build's settings, such as "channel". */
+    public static native String setting(String key);
+
+    public static native String version();
+
+    /** A text file of the data folder; empty when there is none. */
+    public static native String readFile(String name);
+
+    public static native boolean writeFile(String name, String text);
+
+    /** Writes to the SDK's debug log. */
+    public static native void log(String tag, String text);
+
+    /** The activity says here how a toast is shown. The view may be called from any thread. */
+    public static void setToastView(Consumer<String> view) {
+        toastView = view;
+    }
+
+    public static void toast(String text) {
+        log("Toast", text);
+        Consumer<String> view = toastView;
+        if (view != null) {
+            view.accept(text);
+        }
+    }
+
+    /** Answers a button whose job only a phone can do. */
+    public static void phoneOnly(String feature) {
+        toast(feature + " is only available on a phone");
+    }
+}
