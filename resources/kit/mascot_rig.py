@@ -50,7 +50,7 @@ def _idle(period, **tracks):
     return animation(breathing | {name.replace("_", "-"): track for name, track in tracks.items()}, loop=True)
 
 
-def _cheer(period, jumps, height, loop=True, **tracks):
+def _cheer(period, jumps, height, **tracks):
     return animation({
         "hop": swing("offset", [0, 0], [0, height], period, jumps),
         "shadow": swing("scale", 1, 0.7, period, jumps),
@@ -59,7 +59,7 @@ def _cheer(period, jumps, height, loop=True, **tracks):
         "right-arm": swing("rotation", 70, 25, period, jumps),
         "eyes": {"picture": [[0, _HAPPY_EYES]]},
         "mouth": {"scale": [[0, 1.3]]},
-    } | tracks, loop=loop)
+    } | tracks)
 
 
 _LOOK_ABOUT = [[0, [0, 0]], [0.4, [-8, 0], "inOut"], [1.3, [-8, 0]], [1.8, [8, 0], "inOut"], [2.7, [8, 0]],
@@ -71,7 +71,10 @@ _MOVES = {
     "stand4": _idle(2.8, right_foot=swing("offset", [0, 0], [2, 6], 2.8, 5)),
     "cheer2": _cheer(1, 2, 18),
     "cheer3": _cheer(1.2, 3, 28, figure=swing("rotation", -6, 6, 1.2, 2)),
-    "present": _cheer(1.1, 2, 16, loop=False, gift={"scale": [[0, 0], [0.4, 1, "backOut"]]}),
+    "win": _cheer(1.8, 4, 24, face=swing("offset", [0, 0], [0, 6], 1.8, 4)),
+    "upset1": _idle(3.6, face=swing("offset", [-3, -9], [3, -9], 3.6, 2), mouth={"scale": [[0, [0.9, -0.7]]]},
+                    left_arm={"rotation": [[0, -160]]}, right_arm={"rotation": [[0, 160]]}),
+    "present": _cheer(1.1, 2, 16, gift={"scale": [[0, 0], [0.4, 1, "backOut"]]}),
 }
 _FILE = layout("kit/mascot.csb", _figure(), animations=_MOVES)
 layout("animation/yellowman/yellowman.ExportJson", _figure(at=(0, _ARMATURE_DROP), scale=_ARMATURE_SCALE),
@@ -79,5 +82,5 @@ layout("animation/yellowman/yellowman.ExportJson", _figure(at=(0, _ARMATURE_DROP
 
 
 def mascot(name, at, move="stand1", **keys):
-    """The mascot, looping one of its moves: "stand1" waves and "cheer2" jumps for joy."""
+    """The mascot, looping one of its moves: "stand1" waves, "cheer2" jumps for joy, "upset1" mopes."""
     return include(name, at, _FILE, loop=move, **keys)
