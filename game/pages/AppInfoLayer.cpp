@@ -21,7 +21,8 @@ std::string describeApp(const std::string& extra) {
 } // namespace
 
 bool AppInfoLayer::init(const std::string& extra) {
-    Node* panel = add(ColorLayer::create(kBlack.withAlpha(160), kPanelSize), {.at = visibleCenter() - kPanelSize.center()});
+    Node* panel =
+        add(ColorLayer::create(kBlack.withAlpha(160), kPanelSize), {.at = visibleCenter() - kPanelSize.center()});
     const TextStyle style{.font = "Arial", .size = 20, .wrapWidth = kPanelSize.width, .fitWidth = kPanelSize.width};
     panel->add(Label::create(describeApp(extra), style), {.at = kPanelSize.center()});
     Menu* menu = panel->add(kzMenu::createWithFont("Close", [this](MenuItem* item) { _menuCloseCallback(item); }),

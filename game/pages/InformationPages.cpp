@@ -82,7 +82,8 @@ void PayScene::starPage() {
         kzMusic::playTap();
         page->removeFromParent();
     };
-    for (const auto& [picture, side] : {std::pair{"animation/haopin/3.png", 0.25f}, {"animation/haopin/2.png", -0.25f}}) {
+    for (const auto& [picture, side] :
+         {std::pair{"animation/haopin/3.png", 0.25f}, {"animation/haopin/2.png", -0.25f}}) {
         const Vec2 place{prompt.center().x + side * prompt.size.width, prompt.bottom() - 45};
         page->add(kzMenu::createWithImage2(picture, close, false), {.at = place})->setAnchor({0, 0});
     }

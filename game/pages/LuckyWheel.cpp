@@ -244,7 +244,8 @@ void PayScene::tableReward(int segment) {
     gameData().turnNewDay = false;
     gameData().turnDay = gameData().today;
     gameData().dataSave();
-    const int amount = prize->least + (prize->most > prize->least ? kz::randomBelow(prize->most - prize->least + 1) : 0);
+    const int amount =
+        prize->least + (prize->most > prize->least ? kz::randomBelow(prize->most - prize->least + 1) : 0);
     if (prize->kind == WheelPrize::Kind::DiamondsForVideo)
         offerSecondVideo(*page, amount);
     else

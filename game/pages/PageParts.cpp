@@ -83,7 +83,8 @@ Layout* addPrizeGlow(Node* page, Vec2 at) {
 }
 
 Node* openPrizePopUp(Node* parent) {
-    Node* popUp = parent->add(ColorLayer::create(kBlack.withAlpha(kPopUpDimming)), {.z = kz::kPageZ, .tag = kz::kPageTag});
+    Node* popUp =
+        parent->add(ColorLayer::create(kBlack.withAlpha(kPopUpDimming)), {.z = kz::kPageZ, .tag = kz::kPageTag});
     addCongratulation(popUp, screenPoint(0.5f, 0.7f));
     addPrizeGlow(popUp, visibleCenter())->setScale(0.8f);
     popUp->add(Sprite::create("animation/tupian/34.png"), {.at = visibleCenter()});

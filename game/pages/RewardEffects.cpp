@@ -56,7 +56,8 @@ void PayScene::diamondRain(Node* layer) {
 }
 
 void PayScene::addDiamondPlist(Node* layer, int z) {
-    layer->add(Particles::create("lizi/zuanshiyu.plist"), {.at = Vec2{visibleCenter().x, visibleSize().height}, .z = z});
+    layer->add(Particles::create("lizi/zuanshiyu.plist"),
+               {.at = Vec2{visibleCenter().x, visibleSize().height}, .z = z});
 }
 
 void PayScene::yanhua(Node* layer) {
