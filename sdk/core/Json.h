@@ -2,6 +2,7 @@
 #pragma once
 
 #include "sdk/core/Text.h"
+#include "sdk/core/Tree.h"
 
 #include <boost/property_tree/ptree.hpp>
 
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace zuviru {
-
-using Tree = boost::property_tree::ptree;
 
 /// An empty text gives an empty tree. Throws `boost::property_tree::ptree_error` for a text that is not JSON.
 [[nodiscard]] Tree parseJson(const std::string& text);

@@ -3,6 +3,7 @@
 #include "sdk/core/jni/JniHelper.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,34 @@ struct JavaType<std::vector<std::string>> : ObjectType {
     static constexpr std::string_view kSignature = "[Ljava/lang/String;";
     static LocalRef<jobjectArray> toJava(JNIEnv* env, const std::vector<std::string>& texts);
     static std::vector<std::string> fromJava(JNIEnv* env, jobject array);
+};
+
+/// A reference that is passed on even when it is null. Any other null one is a conversion that failed.
+template <typename Reference>
+struct NullableRef : Reference {
+    explicit operator bool() const { return true; }
+};
+
+/// A C string on its way to Java, where a null pointer is a null reference.
+template <>
+struct JavaType<const char*> : ObjectType {
+    static constexpr std::string_view kSignature = JavaType<std::string>::kSignature;
+    static NullableRef<LocalRef<jstring>> toJava(JNIEnv* env, const char* text) {
+        return {text ? string2jstring(env, text) : LocalRef<jstring>()};
+    }
+};
+
+/// An object for which null has a meaning of its own.
+template <typename T>
+struct JavaType<std::optional<T>> : ObjectType {
+    static constexpr std::string_view kSignature = JavaType<T>::kSignature;
+    static auto toJava(JNIEnv* env, const std::optional<T>& value) {
+        using Reference = decltype(JavaType<T>::toJava(env, *value));
+        return NullableRef<Reference>{value ? JavaType<T>::toJava(env, *value) : Reference()};
+    }
+    static std::optional<T> fromJava(JNIEnv* env, jobject object) {
+        return object ? std::optional(JavaType<T>::fromJava(env, object)) : std::nullopt;
+    }
 };
 
 template <typename T>

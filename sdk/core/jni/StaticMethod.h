@@ -127,6 +127,12 @@ private:
     std::atomic<jmethodID> mId = nullptr;
 };
 
+/// Resolves each of the methods, in order.
+template <typename... Methods>
+void resolveAll(Methods&... methods) {
+    (methods.resolve(), ...);
+}
+
 /// Looks the method up and calls it.
 template <typename Result = void, typename... Arguments>
 Outcome<Result> callStatic(const char* classPath, const char* name, const Arguments&... arguments) {
