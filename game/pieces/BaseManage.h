@@ -35,6 +35,8 @@ public:
     /// The player has paid for another chance after losing.
     virtual void Resurrection() = 0;
 
+    /// The screen's rotate button has been pressed.
+    virtual void onRotateButton() {}
     /// The seconds left in a mode that is played against the clock.
     [[nodiscard]] virtual int gettimeNumber() const { return 0; }
 

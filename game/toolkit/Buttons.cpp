@@ -28,7 +28,8 @@ Button* onRelease(Button* button, Press press, std::function<void()> action) {
     if (!button)
         return nullptr;
     button->onTouch([button, press, action = std::move(action)](TouchPhase phase) {
-        button->setScale(phase == TouchPhase::Began ? press.scale : 1);
+        if (phase != TouchPhase::Moved || press.relaxesOnMove)
+            button->setScale(phase == TouchPhase::Began ? press.scale : 1);
         if (phase == TouchPhase::Began && press.sounds)
             kzMusic::playTap();
         if (phase == TouchPhase::Ended)

@@ -13,8 +13,9 @@ namespace kz {
 
 /// How a button answers the finger before it acts.
 struct Press {
-    float scale = 1.05f; ///< While it is held.
-    bool sounds = true;  ///< Whether touching it plays the tap sound.
+    float scale = 1.05f;       ///< While it is held.
+    bool sounds = true;        ///< Whether touching it plays the tap sound.
+    bool relaxesOnMove = true; ///< Whether it returns to its size as soon as the finger moves.
 };
 
 /// Makes `button` act when the finger is lifted on it. Returns the button; a null one is left alone.
