@@ -5,6 +5,7 @@ import java.util.function.Consumer;
 /** What the stand-ins for the SDK's Java classes need of the desktop. */
 public final class Platform {
     private static volatile Consumer<String> toastView;
+    private static volatile CardView cardView;
 
     private Platform() {}
 
@@ -31,6 +32,26 @@ public final class Platform {
         Consumer<String> view = toastView;
         if (view != null) {
             view.accept(text);
+        }
+    }
+
+    /** The activity says here how a card is shown. Until it has, cards go unseen. */
+    public static void setCardView(CardView view) {
+        cardView = view;
+    }
+
+    public static void showCard(String title, String text, Runnable onClose) {
+        log("Card", title);
+        CardView view = cardView;
+        if (view != null) {
+            view.show(title, text, onClose);
+        }
+    }
+
+    public static void hideCard() {
+        CardView view = cardView;
+        if (view != null) {
+            view.hide();
         }
     }
 
