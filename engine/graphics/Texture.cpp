@@ -29,14 +29,17 @@ Caches& caches() {
     return *instance;
 }
 
+Bitmap decoded(std::string_view bytes) {
+    return backend::inspectPicture(bytes) ? backend::decodePicture(bytes) : Bitmap();
+}
+
 /// Only the head of the file is read now; the pixels wait until they are wanted.
 Ref<Texture> readTexture(const std::string& file) {
     const auto info = backend::inspectPicture(files::read(file).value_or(""));
     if (!info)
         return nullptr;
     return std::make_shared<Texture>(file, Size(info->width, info->height) * (1 / info->scale), info->scale, [file] {
-        const std::string bytes = files::read(file).value_or("");
-        Bitmap bitmap = backend::inspectPicture(bytes) ? backend::decodePicture(bytes) : Bitmap();
+        Bitmap bitmap = decoded(files::read(file).value_or(""));
         if (bitmap.pixels.empty())
             reportBadResource(file);
         return bitmap;
@@ -48,12 +51,11 @@ Ref<Texture> readTexture(const std::string& file) {
 Texture::Texture(std::string name, Size size, float scale, Painter painter)
     : mName(std::move(name)), mSize(size), mScale(scale), mPainter(std::move(painter)) {}
 
-Ref<Texture> Texture::fromBytes(std::string_view bytes, std::string name) {
-    const auto info = backend::inspectPicture(bytes);
-    if (!info || backend::decodePicture(bytes).pixels.empty())
-        return nullptr;
-    return std::make_shared<Texture>(std::move(name), Size(info->width, info->height) * (1 / info->scale), info->scale,
-                                     [kept = std::string(bytes)] { return backend::decodePicture(kept); });
+Ref<Texture> Texture::fromBytes(std::string_view bytes, int maxSide) {
+    Bitmap bitmap = decoded(bytes);
+    while (std::max(bitmap.width, bitmap.height) > maxSide)
+        bitmap = backend::halved(bitmap);
+    return bitmap.pixels.empty() ? nullptr : fromBitmap(std::move(bitmap));
 }
 
 Ref<Texture> Texture::fromBitmap(Bitmap bitmap) {

@@ -26,8 +26,9 @@ public:
     /// `scale` is the number of pixels to a design unit.
     Texture(std::string name, Size size, float scale, Painter painter);
 
-    /// From the bytes of a PNG or JPEG file, which may come from anywhere. Null when they are no picture.
-    [[nodiscard]] static Ref<Texture> fromBytes(std::string_view bytes, std::string name = {});
+    /// From the bytes of a PNG or JPEG file, which may come from anywhere, halved until no side is above `maxSide`
+    /// pixels. Null when they are no picture. It decodes them at once, and may be called on any thread.
+    [[nodiscard]] static Ref<Texture> fromBytes(std::string_view bytes, int maxSide = 1024);
     [[nodiscard]] static Ref<Texture> fromBitmap(Bitmap bitmap);
 
     [[nodiscard]] const std::string& name() const { return mName; }
