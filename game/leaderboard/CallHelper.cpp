@@ -90,7 +90,8 @@ ExchangeData CallHelper::submitExchangeContact(const std::string& prizeName, con
                                                const std::string& telephone, const std::string& address) {
     const std::string reply = _submitGameParam(
         "exchange", withDevice({{"name", name}, {"tel", telephone}, {"address", address}, {"prizename", prizeName}}));
-    return {element(reply, "resultCode"), element(reply, "resultMsg"), element(reply, "content"), element(reply, "state")};
+    return {element(reply, "resultCode"), element(reply, "resultMsg"), element(reply, "content"),
+            element(reply, "state")};
 }
 
 std::string CallHelper::fetchUserName(const std::string& lsn) {

@@ -22,7 +22,8 @@ public:
     /// Sends the parameters to a servlet of the game-data server, in Base64, and gives the body of the reply.
     static std::string _submitGameParam(const std::string& servlet, const std::string& parameters);
     /// The text between the first `opening` and the first `closing` after it; empty when either is missing.
-    [[nodiscard]] static std::string _getValue(std::string_view text, std::string_view opening, std::string_view closing);
+    [[nodiscard]] static std::string _getValue(std::string_view text, std::string_view opening,
+                                               std::string_view closing);
 
     /// Uploads a score to a leaderboard list, and gives the reply's result code.
     static std::string submitGameBonus(int level, int score, int coins, int total, int listType);

@@ -48,7 +48,8 @@ void HokRank::initLayer() {
     for (int tab = 0; tab < kTabCount; ++tab)
         addTab(tab, clip);
 
-    selfNode = add(Layout::create("animation/rankcell2.csb"), {.at = Vec2(visibleCenter().x, 203), .z = 100, .name = "selfnode"});
+    selfNode = add(Layout::create("animation/rankcell2.csb"),
+                   {.at = Vec2(visibleCenter().x, 203), .z = 100, .name = "selfnode"});
     selfNode->setAnchor({0.5f, 0});
     pageUpdate(0);
 }

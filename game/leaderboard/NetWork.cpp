@@ -38,7 +38,8 @@ std::string requestAddress(int list) {
         {"grank", std::to_string(rankScene().getUserData(list).value_or(InfoData()).rank)},
         {"topType", std::to_string(list)},
     });
-    return zuviru::Settings::url(zuviru::Setting::LeaderboardServer, "/LiuJiaoTopServlet?value=" + zuviru::base64Encode(parameters));
+    return zuviru::Settings::url(zuviru::Setting::LeaderboardServer,
+                                 "/LiuJiaoTopServlet?value=" + zuviru::base64Encode(parameters));
 }
 
 void beginRound(RankScene::List& content, int list, int round) {
@@ -117,7 +118,8 @@ void NetWork::getUserIcon(const std::string& address, const std::string& imei, i
         return;
     const auto decode = [address, imei, list](const std::string& bytes) {
         if (const auto picture = engine::Texture::fromBytes(bytes, kAvatarPixels))
-            rankScene().change(list, [&](RankScene::List& content) { giveAvatar(content.rows, address, imei, picture); });
+            rankScene().change(list,
+                               [&](RankScene::List& content) { giveAvatar(content.rows, address, imei, picture); });
     };
     const auto arrived = [decode](std::optional<std::string> body) {
         if (body)

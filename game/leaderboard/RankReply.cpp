@@ -40,7 +40,9 @@ int toNumber(const std::string& text) {
 
 InfoData readRow(const Json& object) {
     const auto text = [&object](const char* name) { return textOf(object, name).value_or(""); };
-    const auto shown = [&text](const char* name) { return Common::cutToBytes(Common::UrlDecode(text(name)), kMostTextBytes); };
+    const auto shown = [&text](const char* name) {
+        return Common::cutToBytes(Common::UrlDecode(text(name)), kMostTextBytes);
+    };
     // The server has no member for the avatar, and sends its address in place of the coins.
     const std::string address = text("coins");
     return {
@@ -60,7 +62,8 @@ std::vector<RankPrize> readPrizes(const Json& root, int list) {
     std::vector<RankPrize> prizes;
     for (std::size_t i = 0; i < std::min(awards.size(), counts.size()); ++i) {
         const RankPrize& prize = prizes.emplace_back(RankPrize{toNumber(awards[i]), toNumber(counts[i])});
-        kz::LogText("RankData::TYPR=" + to_string(list) + ":_reward_info==" + to_string(prize.award) + ',' + to_string(prize.count));
+        kz::LogText("RankData::TYPR=" + to_string(list) + ":_reward_info==" + to_string(prize.award) + ',' +
+                    to_string(prize.count));
     }
     return prizes;
 }

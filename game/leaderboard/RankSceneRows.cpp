@@ -121,7 +121,8 @@ void RankScene::claimPrize(int list) {
     GameData& data = gameData();
     if (const auto prizes = read(list, [](const List& content) { return content.prizes; }); !prizes.empty()) {
         // The count is the server's word, and must neither take diamonds away nor overflow the balance.
-        const int count = std::clamp(prizes.front().count, 0, INT_MAX / 2 - std::clamp(data.diamondNum, 0, INT_MAX / 2));
+        const int count =
+            std::clamp(prizes.front().count, 0, INT_MAX / 2 - std::clamp(data.diamondNum, 0, INT_MAX / 2));
         data.diamondNum += count;
         payScene().dailyClickTip(count, PayScene::kAmountToast);
     }

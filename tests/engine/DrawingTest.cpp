@@ -12,7 +12,8 @@ protected:
         float area = 0;
         list.forEachPolygon([&area](const Material&, std::span<const Vertex> corners) {
             for (std::size_t i = 2; i < corners.size(); ++i) {
-                const Vec2 a = corners[i - 1].position - corners[0].position, b = corners[i].position - corners[0].position;
+                const Vec2 a = corners[i - 1].position - corners[0].position,
+                           b = corners[i].position - corners[0].position;
                 area += std::abs(a.x * b.y - a.y * b.x) / 2;
             }
         });
@@ -56,7 +57,8 @@ TEST_F(Drawing, AStencilClipsByItsShapesEvenWhenTheyAreClearOrOverlap) {
 }
 
 TEST_F(Drawing, ProgressShowsItsShare) {
-    Node* ring = scene->add(Progress::create(picture("ring.png", 100, 100), Progress::Shape::Radial), {.at = Vec2(50, 50)});
+    Node* ring =
+        scene->add(Progress::create(picture("ring.png", 100, 100), Progress::Shape::Radial), {.at = Vec2(50, 50)});
     ring->run(progressTo(1, 75));
     advance(1);
     EXPECT_NEAR(paintedArea(), 7500, 1);

@@ -61,7 +61,8 @@ TEST_F(Input, TheRestOfATouchReachesNobodyOnceItsButtonIsGone) {
 
 TEST_F(Input, AMenuActsOnTheItemWhereTheFingerIsLifted) {
     const auto item = [this](const std::string& word, float x) {
-        MenuItem* made = MenuItem::create(ColorLayer::create(kRed, {80, 80}), nullptr, nullptr, [=, this](MenuItem*) { log += word; });
+        MenuItem* made = MenuItem::create(ColorLayer::create(kRed, {80, 80}), nullptr, nullptr,
+                                          [=, this](MenuItem*) { log += word; });
         made->setX(x);
         return made;
     };

@@ -34,7 +34,8 @@ TEST_F(Platform, PausedMusicIsNotPlayingAndStoppedMusicDoesNotResume) {
 
 TEST(TileMaps, AreReadWholeOrNotAtAll) {
     const auto map = [](const std::string& data) {
-        return TileMap::parse(R"(<map width="2" height="2"><layer name="a"><data encoding="csv">)" + data + "</data></layer></map>");
+        return TileMap::parse(R"(<map width="2" height="2"><layer name="a"><data encoding="csv">)" + data +
+                              "</data></layer></map>");
     };
     ASSERT_TRUE(map("\n0,1,\n2,3\n"));
     EXPECT_EQ(map("\n0,1,\n2,3\n")->layers.at(0).tiles, (std::vector{0, 1, 2, 3}));
