@@ -2,6 +2,7 @@
 
 #include "app/FirstScene.h"
 #include "app/StartUp.h"
+#include "engine/platform/Files.h"
 #include "game/toolkit/Toolkit.h"
 #include "sdk/ad/ADManager.h"
 #include "sdk/core/SysConfig.h"

@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 
+#include "engine/platform/UserDefaults.h"
 #include "game/toolkit/OffersHelper.h"
 #include "game/toolkit/Toolkit.h"
 #include "sdk/ad/ADManager.h"
