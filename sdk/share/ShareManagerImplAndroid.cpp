@@ -76,7 +76,8 @@ ZUVIRU_NATIVE(SHARE_NATIVE, void, nativeOnShareResult, (StringMap, map)) {
 ZUVIRU_NATIVE(SHARE_NATIVE, void, nativeOnInviteResult, (StringMap, map)) {
     ShareResult result;
     result.parse(map);
-    ShareManagerImpl::getInstance()->onInViteFinish(static_cast<InviteRetCode>(result.getRetCode()), result.getReason());
+    ShareManagerImpl::getInstance()->onInViteFinish(static_cast<InviteRetCode>(result.getRetCode()),
+                                                    result.getReason());
 }
 
 } // namespace zuviru::share

@@ -77,7 +77,9 @@ void SocialManager::commitUserInfo(SocialType agent) {
     SocialManagerImpl::getInstance()->commitUserInfo(agent);
 }
 
-void SocialManager::askPeopleForSomething(GameRequestActionType action, const std::vector<std::string>& ids, const std::string& firstText, const std::string& secondText, SocialType agent, const ResultCallback& callback) {
+void SocialManager::askPeopleForSomething(GameRequestActionType action, const std::vector<std::string>& ids,
+                                          const std::string& firstText, const std::string& secondText, SocialType agent,
+                                          const ResultCallback& callback) {
     SocialManagerImpl::getInstance()->askPeopleForSomething(action, ids, firstText, secondText, agent, callback);
 }
 

@@ -42,7 +42,9 @@ public:
     static void commitUserInfo(SocialType agent);
 
     /// Sends a request to friends. The callback hears of every answer until another takes its place.
-    static void askPeopleForSomething(GameRequestActionType action, const std::vector<std::string>& ids, const std::string& firstText, const std::string& secondText, SocialType agent, const ResultCallback& callback);
+    static void askPeopleForSomething(GameRequestActionType action, const std::vector<std::string>& ids,
+                                      const std::string& firstText, const std::string& secondText, SocialType agent,
+                                      const ResultCallback& callback);
 
     static void launchMiniProgram(SocialType agent, const std::string& id, const std::string& path);
     static void launchPage(SocialType agent, const std::string& firstText, const std::string& secondText);
