@@ -14,6 +14,8 @@ namespace pt = boost::property_tree;
 /// Boost's readers recurse, so a document nested deeper than any real one would overflow the stack.
 constexpr int kDeepestNesting = 100;
 
+constexpr std::size_t kNowhere = std::string_view::npos;
+
 bool isJsonTooDeep(std::string_view text) {
     int depth = 0;
     bool inString = false;
@@ -32,28 +34,37 @@ bool isJsonTooDeep(std::string_view text) {
     return depth > kDeepestNesting;
 }
 
-/// The index of the ">" that ends the tag, comment or other markup that the text starts with.
-std::size_t endOfMarkup(std::string_view text) {
-    using Brackets = std::pair<std::string_view, std::string_view>;
-    for (const auto& [opening, closing] : {Brackets{"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}, {"<!", ">"}}) {
-        if (text.starts_with(opening)) {
-            const std::size_t end = text.find(closing, opening.size());
-            return end == std::string_view::npos ? end : end + closing.size() - 1;
-        }
-    }
-    std::size_t index = text.find_first_of("\"'>");
-    while (index != std::string_view::npos && text[index] != '>') {
-        index = text.find(text[index], index + 1);
-        index = index == std::string_view::npos ? index : text.find_first_of("\"'>", index + 1);
+/// The index of the ">" that ends the tag that the text starts with, past any in its attributes' values.
+std::size_t endOfTag(std::string_view text) {
+    std::size_t index = text.find_first_of(" \t\r\n>");
+    while ((index = text.find_first_of("=>", index)) != kNowhere && text[index] == '=') {
+        const std::size_t quote = text.find_first_of("\"'", index);
+        index = quote == kNowhere ? kNowhere : text.find(text[quote], quote + 1);
     }
     return index;
 }
 
+/// The same for any markup. A document type with definitions of its own, which no file of ours has, has no end.
+std::size_t endOfMarkup(std::string_view text) {
+    using Brackets = std::pair<std::string_view, std::string_view>;
+    for (const auto& [opening, closing] : {Brackets{"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}}) {
+        if (text.starts_with(opening)) {
+            const std::size_t end = text.find(closing, opening.size());
+            return end == kNowhere ? kNowhere : end + closing.size() - 1;
+        }
+    }
+    if (text.starts_with("<!")) {
+        const std::size_t end = text.find('>');
+        return text.substr(0, end).find('[') == kNowhere ? end : kNowhere;
+    }
+    return endOfTag(text);
+}
+
 bool isXmlTooDeep(std::string_view text) {
     int depth = 0;
-    for (std::size_t start = 0; (start = text.find('<')) != std::string_view::npos && depth <= kDeepestNesting;) {
+    for (std::size_t start = 0; (start = text.find('<')) != kNowhere && depth <= kDeepestNesting;) {
         const std::size_t end = endOfMarkup(text.substr(start));
-        if (end == std::string_view::npos) {
+        if (end == kNowhere) {
             return true;
         }
         const std::string_view markup = text.substr(start, end + 1);

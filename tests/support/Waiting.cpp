@@ -6,6 +6,7 @@
 #include "sdk/core/ThreadPool.h"
 
 #include <chrono>
+#include <latch>
 #include <thread>
 #include <vector>
 
@@ -52,6 +53,17 @@ void settle() {
     do {
         zuviru::ThreadPool::getInstance()->waitUntilIdle();
     } while (runPosted() > 0);
+}
+
+void onThreads(int count, const std::function<void(int)>& work) {
+    std::latch start(count);
+    std::vector<std::jthread> threads;
+    for (int index = 0; index < count; ++index) {
+        threads.emplace_back([&, index] {
+            start.arrive_and_wait();
+            work(index);
+        });
+    }
 }
 
 } // namespace support

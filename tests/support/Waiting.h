@@ -18,4 +18,7 @@ int runPosted();
 /// Lets the thread pool finish and runs what it posted, until neither has anything left to do.
 void settle();
 
+/// Runs the work on that many threads at once, each with its own index, and waits for them all.
+void onThreads(int count, const std::function<void(int)>& work);
+
 } // namespace support
