@@ -4,6 +4,7 @@ import math
 
 from respack.documents import copy, dictionary, json_file
 from respack.pictures import picture
+from respack.typeface import installed_font
 
 from .drawing import FONT_FILE, fitted, group, headline, text_width, words
 from .palette import FIVE_COLOURS, PINK, QUIET, WHITE, YELLOW
@@ -44,6 +45,7 @@ def _strip(name, glyphs, widths, height, size, fill, squeeze=1):
 
 
 copy("fonts/arial.ttf", FONT_FILE)
+copy("fonts/fallback.ttf", installed_font("Droid Sans Fallback"))
 dictionary(("config/hanzi_config_Z.xml", "config/hanzi_config.xml"))
 
 # The code knows these strips' glyph sizes by heart.

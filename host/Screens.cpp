@@ -1,0 +1,66 @@
+#include "host/Screens.h"
+
+#include "game/pages/AppInfoLayer.h"
+#include "game/pages/PayScene.h"
+#include "game/toolkit/Toolkit.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace host {
+namespace {
+
+void play(GameMode mode) {
+    gameData().gameMode = mode;
+    appLinks().showGame();
+}
+
+/// Puts the menu on the stage at once, for a page to lie over.
+Scene* showMenu() {
+    kz::backToMain();
+    stage().advance(0);
+    return runningScene();
+}
+
+PayScene& overMenu() {
+    showMenu();
+    return payScene();
+}
+
+void openAppInformation() {
+    showMenu();
+    AppInfoLayer::create()->show();
+}
+
+const Screen kScreens[] = {
+    {"menu", kz::backToMain},
+
+    {"square", [] { play(GameMode::Square); }},
+    {"hexagon", [] { play(GameMode::Hexagon); }},
+
+    {"stars", [] { play(GameMode::Stars); }},
+    {"fill-up", [] { play(GameMode::FillUp); }},
+
+    {"falling", [] { play(GameMode::Falling); }},
+
+    {"monthly-card", [] { overMenu().vipRewardPage(false); }},
+    {"about", [] { overMenu().aboutus(); }},
+    {"fill-up-help", [] { overMenu().helpFillUp(); }},
+    {"rating", [] { overMenu().starPage(); }},
+    {"first-tip", [] { overMenu().firstTip(); }},
+    {"app-info", openAppInformation},
+};
+
+} // namespace
+
+std::span<const Screen> screens() {
+    return kScreens;
+}
+
+const Screen* findScreen(std::string_view name) {
+    const auto found = std::ranges::find(screens(), name, &Screen::name);
+    return found == screens().end() ? nullptr : &*found;
+}
+
+} // namespace host
