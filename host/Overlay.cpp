@@ -12,35 +12,6 @@ namespace {
 constexpr const char* kToastName = "toast";
 constexpr const char* kCardName = "card";
 
-class CardNode : public Layout {
-public:
-    bool init(Card card) {
-        Layout::init(card.seconds > 0 ? "host/timed-card.csb" : "host/card.csb");
-        mOnClosed = std::move(card.onClosed);
-        find<Label>("title")->setText(card.title);
-        find<Label>("text")->setText(card.text);
-        find<Label>("button/caption")->setText(card.button);
-        find<Button>("button")->onClick([this] { close(false); });
-        swallowTouches();
-        listen(KeyListener{.released = [this](Key) { close(false); }, .swallows = true});
-        play("appear");
-        if (auto* bar = find<Progress>("bar")) {
-            const auto fill = [bar](float share) { bar->setPercent(100 * share); };
-            run(sequence(tween(card.seconds, fill), call([this] { close(true); })));
-        }
-        return true;
-    }
-
-    void close(bool ranOut) {
-        removeFromParent();
-        if (const auto onClosed = std::exchange(mOnClosed, nullptr))
-            onClosed(ranOut);
-    }
-
-private:
-    std::function<void(bool)> mOnClosed;
-};
-
 } // namespace
 
 void showToast(const std::string& text) {
@@ -54,11 +25,25 @@ void showToast(const std::string& text) {
     toast->playAndRemove();
 }
 
-void showCard(Card card) {
-    while (auto* earlier = stage().overlay()->child<CardNode>(kCardName))
-        earlier->close(false);
+void showCard(const std::string& title, const std::string& text, std::function<void()> onClose) {
+    hideCard();
     stage().keepTouchFor(nullptr);
-    stage().overlay()->add(make<CardNode>(std::move(card)), {.name = kCardName});
+    Layout* card = stage().overlay()->add(Layout::create("host/card.csb"), {.name = kCardName});
+    card->find<Label>("title")->setText(title);
+    card->find<Label>("text")->setText(text);
+    card->play("appear");
+
+    const auto close = [onClose = std::move(onClose)] {
+        hideCard();
+        onClose();
+    };
+    card->find<Button>("close")->onClick(close);
+    card->listen(KeyListener{.released = [close](Key) { close(); }, .swallows = true});
+    card->swallowTouches();
+}
+
+void hideCard() {
+    stage().overlay()->removeChild(kCardName);
 }
 
 } // namespace host
@@ -69,10 +54,11 @@ ZUVIRU_NATIVE(OVERLAY_NATIVE, void, nativeShowToast, (std::string, text)) {
     scheduler().post([text] { host::showToast(text); });
 }
 
-ZUVIRU_NATIVE(OVERLAY_NATIVE, void, nativeShowCard, (int, id), (std::string, title), (std::string, text),
-              (std::string, button), (float, seconds)) {
-    const auto report = [id](bool ranOut) {
-        zuviru::jni::callStatic("blockyard/host/Overlay", "onCardClosed", id, ranOut);
-    };
-    scheduler().post([card = host::Card{title, text, button, seconds, report}] { host::showCard(card); });
+ZUVIRU_NATIVE(OVERLAY_NATIVE, void, nativeShowCard, (int, id), (std::string, title), (std::string, text)) {
+    const auto report = [id] { zuviru::jni::callStatic("blockyard/host/Overlay", "onCardClosed", id); };
+    scheduler().post([=] { host::showCard(title, text, report); });
+}
+
+ZUVIRU_NATIVE(OVERLAY_NATIVE, void, nativeHideCard) {
+    scheduler().post(host::hideCard);
 }

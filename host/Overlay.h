@@ -10,15 +10,9 @@ namespace host {
 /// A line near the bottom of the screen for a moment, in place of the one before it.
 void showToast(const std::string& text);
 
-struct Card {
-    std::string title, text, button;
-    /// After this long it closes by itself; 0 for never.
-    float seconds = 0;
-    /// Called once, when it has gone: with true when its time ran out.
-    std::function<void(bool ranOut)> onClosed;
-};
-
-/// Shows a card that swallows all input, in place of the one before it.
-void showCard(Card card);
+/// A card that swallows all input, in place of the one before it. Its button and the back key take it down and then
+/// call `onClose`.
+void showCard(const std::string& title, const std::string& text, std::function<void()> onClose);
+void hideCard();
 
 } // namespace host

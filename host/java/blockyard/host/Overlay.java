@@ -1,33 +1,46 @@
 package blockyard.host;
 
-import java.util.Map;
-import java.util.concurrent.ConcurrentHashMap;
-import java.util.concurrent.atomic.AtomicInteger;
-
 /** Shows toasts and cards in the game's own window. */
-public final class Overlay {
-    private static final Map<Integer, Card> CARDS = new ConcurrentHashMap<>();
-    private static final AtomicInteger LAST_ID = new AtomicInteger();
+public final class Overlay implements CardView {
+    private static final Overlay INSTANCE = new Overlay();
+
+    /** Numbers the cards, so that a click on one that is just being replaced does not close its successor. */
+    private int cardId;
+    private Runnable onClose;
 
     private Overlay() {}
 
     public static void install() {
         Platform.setToastView(Overlay::nativeShowToast);
-        Card.setView(Overlay::show);
+        Platform.setCardView(INSTANCE);
     }
 
-    private static void show(Card card) {
-        int id = LAST_ID.incrementAndGet();
-        CARDS.put(id, card);
-        nativeShowCard(id, card.title, card.text, card.button, card.seconds);
+    @Override
+    public synchronized void show(String title, String text, Runnable onClose) {
+        this.onClose = onClose;
+        nativeShowCard(++cardId, title, text);
     }
 
-    /** The library calls this on the engine thread, once for each card. */
-    private static void onCardClosed(int id, boolean ranOut) {
-        CARDS.remove(id).close(ranOut);
+    @Override
+    public synchronized void hide() {
+        ++cardId;
+        nativeHideCard();
+    }
+
+    private synchronized void closed(int id) {
+        if (id == cardId) {
+            onClose.run();
+        }
+    }
+
+    /** The library calls this on the engine thread. */
+    private static void onCardClosed(int id) {
+        INSTANCE.closed(id);
     }
 
     private static native void nativeShowToast(String text);
 
-    private static native void nativeShowCard(int id, String title, String text, String button, float seconds);
+    private static native void nativeShowCard(int id, String title, String text);
+
+    private static native void nativeHideCard();
 }

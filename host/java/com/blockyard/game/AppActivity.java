@@ -1,6 +1,5 @@
 package com.blockyard.game;
 
-import blockyard.host.Card;
 import blockyard.host.Overlay;
 import blockyard.host.Platform;
 import com.korvand.core.kinetic.jni.CoreNative;
@@ -53,7 +52,7 @@ public final class AppActivity {
 
     /** The privacy page. */
     public static void openYszc() {
-        new Card("Privacy", PRIVACY_STATEMENT, "OK", Card.UNTIMED, ranOut -> {}).show();
+        Platform.showCard("Privacy", PRIVACY_STATEMENT, () -> {});
     }
 
     /** The page that cancels a store's account. */
