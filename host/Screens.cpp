@@ -1,8 +1,11 @@
 #include "host/Screens.h"
 
 #include "game/pages/AppInfoLayer.h"
+#include "game/pages/MenuADLayer.h"
 #include "game/pages/PayScene.h"
+#include "game/pages/PlaqueLayer.h"
 #include "game/toolkit/Toolkit.h"
+#include "sdk/xyx/XYXManager.h"
 
 #include <algorithm>
 
@@ -33,6 +36,19 @@ void openAppInformation() {
     AppInfoLayer::create()->show();
 }
 
+void openIconRow() {
+    static zuviru::XYXConfig sample;
+    sample.parse("promotion/sample.xml");
+    zuviru::XYXManager::getInstance()->init();
+    showMenu()->add(MenuADLayer::create(&sample), {.at = Vec2{0, -30}, .z = 1});
+}
+
+void openImagePopUp() {
+    PlaqueLayer* popUp = showMenu()->add(PlaqueLayer::create(), 1);
+    popUp->setImage("promotion/diamonds-poster.png");
+    popUp->setUrl("sample");
+}
+
 const Screen kScreens[] = {
     {"menu", kz::backToMain},
 
@@ -50,6 +66,8 @@ const Screen kScreens[] = {
     {"rating", [] { overMenu().starPage(); }},
     {"first-tip", [] { overMenu().firstTip(); }},
     {"app-info", openAppInformation},
+    {"icon-row", openIconRow},
+    {"image-pop-up", openImagePopUp},
 };
 
 } // namespace
