@@ -58,12 +58,15 @@ void setUp(const Options& options) {
 }
 
 bool openWindow(Session& current) {
-    const auto tellActivity = [](bool active) { zuviru::jni::callStatic(kz::kActivityClass, "onActiveChanged", active); };
+    const auto tellActivity = [](bool active) {
+        zuviru::jni::callStatic(kz::kActivityClass, "onActiveChanged", active);
+    };
     const auto noteFirstFrame = [&current] {
         zuviru::logPrintTag("host", "first frame, drawn with %s", current.runtime->rendererName().c_str());
     };
     std::string problem;
-    current.runtime = engine::Runtime::open({"Blockyard", current.options.frame, tellActivity, noteFirstFrame}, problem);
+    current.runtime =
+        engine::Runtime::open({"Blockyard", current.options.frame, tellActivity, noteFirstFrame}, problem);
     if (!current.runtime) {
         complain(problem);
         return false;

@@ -50,8 +50,8 @@ void MenuItemAD::setStoragePath(std::string folder) {
     mStoragePath = std::move(folder);
 }
 
-template <typename Callback>
-auto MenuItemAD::forThisEntry(Callback callback) {
+template <typename Function>
+auto MenuItemAD::forThisEntry(Function callback) {
     return guarded(this, [this, load = mLoadCount, callback](auto&&... arguments) {
         if (load == mLoadCount)
             callback(arguments...);

@@ -72,8 +72,8 @@ private:
     [[nodiscard]] std::string localPathOf(const std::string& address) const;
     void onDownloaded(const std::string& path, const std::string& identifier, const std::string& bytes);
     /// Wraps a callback, so that it does nothing once the icon is gone or has been given an entry anew.
-    template <typename Callback>
-    auto forThisEntry(Callback callback);
+    template <typename Function>
+    auto forThisEntry(Function callback);
 
     void showFrame(engine::SpriteFrame frame);
     void setPartsVisible(bool visible);
