@@ -44,7 +44,7 @@ public:
     }
 
     std::string getDdCfg(const std::string& key, const std::string& tag) const override {
-        return ask("getDdCfg", key, tag);
+        return ask("get_ddCfg", key, tag);
     }
 
 private:

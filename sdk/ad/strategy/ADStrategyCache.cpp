@@ -82,7 +82,6 @@ int ADStrategyCache::loadFirstTier() {
     const int size = strategy->mulnum = getParallelLoadCounts();
     int result = kLoadRoundRunning;
     if (size < 0) {
-        failRound();
         return result;
     }
     for (int index = 0; index < std::max(size, 1) && result != kLoadListEmpty; ++index) {

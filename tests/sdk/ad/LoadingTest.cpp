@@ -235,7 +235,7 @@ TEST_F(Loading, OldAdsAreDiscardedButOneOnScreenKeepsItsReward) {
     answerLoads();
     newLoads();
     time.advance(32min);
-    EXPECT_THAT(sent("discardAd", "id"), testing::AllOf(testing::SizeIs(2), Not(testing::Contains(intToString(playing)))));
+    EXPECT_THAT(sent("discardAd", "id"), testing::AllOf(testing::SizeIs(2), testing::Not(testing::Contains(intToString(playing)))));
     EXPECT_FALSE(ADManager::isAdReady("spot"));
 
     finishAd();
