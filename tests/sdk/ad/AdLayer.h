@@ -26,11 +26,11 @@ struct Config {
     std::string strategy = "video_waterfall";
     /// Each is a sid, which starts with its ecpm. One that ends in "bid" is a bidding placement.
     Texts sids = {"900", "500"};
-    std::string settings;  ///< More members of the strategy.
-    std::string limit;     ///< The members of the limit block.
-    std::string position;  ///< More members of "spot".
-    Texts morePositions;   ///< Further positions of the same strategy.
-    std::string document;  ///< More members of the document.
+    std::string settings; ///< More members of the strategy.
+    std::string limit;    ///< The members of the limit block.
+    std::string position; ///< More members of "spot".
+    Texts morePositions;  ///< Further positions of the same strategy.
+    std::string document; ///< More members of the document.
     std::string source = "net";
 
     [[nodiscard]] std::string json() const;

@@ -19,10 +19,10 @@ Entry entry(const std::string& json) {
 }
 
 TEST(AdConfig, RejectsADocumentWithoutSourcesOrPositions) {
-    for (const std::string& text :
-         Texts{"", "not JSON", "[1]", "{'adSources': [{}]}", "{'adPositions': [{}]}", "{" + kLeast, std::string(9999, '['),
-               "{" + kLeast + ", 'debug': true}", "{" + kLeast + ", 'strategys': [{'rate': 1.5}]}",
-               "{" + kLeast + ", 'limit': {'video': [99999999999]}}"}) {
+    for (const std::string& text : Texts{"", "not JSON", "[1]", "{'adSources': [{}]}", "{'adPositions': [{}]}",
+                                         "{" + kLeast, std::string(9999, '['), "{" + kLeast + ", 'debug': true}",
+                                         "{" + kLeast + ", 'strategys': [{'rate': 1.5}]}",
+                                         "{" + kLeast + ", 'limit': {'video': [99999999999]}}"}) {
         EXPECT_EQ(parsed(text), nullptr) << text;
     }
 }

@@ -62,8 +62,8 @@ TEST_F(Fetch, SendsTheDeviceFactsThenSavesAndAppliesTheReply) {
     const support::Request request = server.waitForRequests(1).front();
     EXPECT_EQ(request.method, "POST");
     EXPECT_THAT(keysOf(request.decodedValue()),
-                ElementsAre("appid", "pid", "cha_id", "android_id", "lsn", "imei", "idfa", "oaid", "uuid", "brand", "os",
-                            "os_version", "debug", "buy_id", "buy_act", "isNewUser", "sid", "net", "deviceType",
+                ElementsAre("appid", "pid", "cha_id", "android_id", "lsn", "imei", "idfa", "oaid", "uuid", "brand",
+                            "os", "os_version", "debug", "buy_id", "buy_act", "isNewUser", "sid", "net", "deviceType",
                             "appextra", "is_vp", "md5", "netState"));
     EXPECT_THAT(jsonToMap(request.decodedValue()),
                 testing::IsSupersetOf(StringMap{

@@ -137,8 +137,8 @@ TEST_F(Loading, ReportsEachRoundOnceWithItsDuration) {
     EXPECT_THAT(java::calls("ADManagerNative.onLoadEnd"), IsEmpty());
     report("500", kStatusReady);
 
-    EXPECT_THAT(tracked(), ElementsAre("ad_video_mediation_load", "ad_video_mediation_loadtimeout",
-                                       "ad_video_mediation_loaded"));
+    EXPECT_THAT(tracked(),
+                ElementsAre("ad_video_mediation_load", "ad_video_mediation_loadtimeout", "ad_video_mediation_loaded"));
     EXPECT_EQ(java::argumentsOf("TrackManagerNative.event").back()[1],
               "{duration=8500, event_name=ad_video_mediation_loaded, strategy_name=video_waterfall}");
     EXPECT_THAT(java::calls("ADManagerNative.onLoadEnd"),
@@ -235,7 +235,8 @@ TEST_F(Loading, OldAdsAreDiscardedButOneOnScreenKeepsItsReward) {
     answerLoads();
     newLoads();
     time.advance(32min);
-    EXPECT_THAT(sent("discardAd", "id"), testing::AllOf(testing::SizeIs(2), testing::Not(testing::Contains(intToString(playing)))));
+    EXPECT_THAT(sent("discardAd", "id"),
+                testing::AllOf(testing::SizeIs(2), testing::Not(testing::Contains(intToString(playing)))));
     EXPECT_FALSE(ADManager::isAdReady("spot"));
 
     finishAd();

@@ -246,7 +246,8 @@ TEST_F(Showing, AnAutomaticPositionOpensOnItsTimerUnlessAnAdIsOpen) {
 }
 
 TEST_F(Showing, ThePopUpChainFollowsEverySecondInterstitial) {
-    startLoaded({.strategy = "plaque_waterfall", .settings = "'ltInterval': 2", .morePositions = {"auto_cp3", "auto_cp1"}});
+    startLoaded(
+        {.strategy = "plaque_waterfall", .settings = "'ltInterval': 2", .morePositions = {"auto_cp3", "auto_cp1"}});
     show();
     show();
     finishAd();

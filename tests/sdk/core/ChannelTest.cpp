@@ -134,7 +134,7 @@ TEST_F(Channel, NoRequestIsMadeWhileOneRunsOrWithoutNetworkKeyOrServer) {
 }
 
 TEST_F(Channel, TheJavaFallBackStandsInOnlyUntilTheServerAnswers) {
-    java::answer("Utils.getDdCfg", R"({"headline": "fall-back"})");
+    java::answer("Utils.get_ddCfg", R"({"headline": "fall-back"})");
     EXPECT_EQ(fetch({.status = 404}), "4");
     EXPECT_EQ(current()->getHeadline(), "fall-back");
     EXPECT_TRUE(current()->isUserRevealData());

@@ -109,11 +109,12 @@ TEST_F(Batches, TheSixthEventUploadsAndLaterOnesWaitInTheOverflow) {
     EXPECT_EQ(request.headers.at("content-type"), "application/octet-stream");
     EXPECT_EQ(column(request.body, "ad_pos"), Texts(6, "mainmenu"));
     const Tree batch = parseJson(request.body);
-    EXPECT_THAT(keysOf(batch), ElementsAre("appid", "pid", "ver", "lsn", "channel", "imei", "idfa", "oaid", "android_id",
-                                           "buy_id", "buy_act", "sub_channel", "userLabel", "events", "isNewUser"));
-    EXPECT_THAT(keysOf(batch.get_child("events").front().second),
-                ElementsAre("event_name", "sid", "ad_sid", "ad_pos", "ad_type", "open_type", "subStyle", "ecpm",
-                            "timeStamp"));
+    EXPECT_THAT(keysOf(batch),
+                ElementsAre("appid", "pid", "ver", "lsn", "channel", "imei", "idfa", "oaid", "android_id", "buy_id",
+                            "buy_act", "sub_channel", "userLabel", "events", "isNewUser"));
+    EXPECT_THAT(
+        keysOf(batch.get_child("events").front().second),
+        ElementsAre("event_name", "sid", "ad_sid", "ad_pos", "ad_type", "open_type", "subStyle", "ecpm", "timeStamp"));
     EXPECT_THAT(storedFiles(), ElementsAre(testing::_, StartsWith("temp")));
 
     server.releaseReplies();
@@ -212,11 +213,12 @@ TEST_F(Batches, AGetIsTriedFiveTimes) {
 }
 
 TEST_F(Batches, StoredFilesAreSentDroppedOrLeft) {
-    const auto hoursAgo = [](int hours) { return int64ToString(millisecondsSince1970() - hours * 3'600'000LL) + ".tj"; };
+    const auto hoursAgo = [](int hours) {
+        return int64ToString(millisecondsSince1970() - hours * 3'600'000LL) + ".tj";
+    };
     const std::pair<std::string, std::string> files[] = {
-        {hoursAgo(24), "re cent\n"}, {hoursAgo(26), "too old"},
-        {"fail_1.tj", "refused"},    {"temp1.TJ", R"({"events": ""})"},
-        {"temp2.tj", ""},            {"temp3.tj", std::string(102'401, 'x')},
+        {hoursAgo(24), "re cent\n"},       {hoursAgo(26), "too old"}, {"fail_1.tj", "refused"},
+        {"temp1.TJ", R"({"events": ""})"}, {"temp2.tj", ""},          {"temp3.tj", std::string(102'401, 'x')},
         {"notes.txt", "not a batch"},
     };
     for (const auto& [name, content] : files) {

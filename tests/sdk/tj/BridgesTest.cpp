@@ -73,9 +73,10 @@ TEST_P(Analytics, EachReportIsOneJavaCallOnceTheBridgeIsStarted) {
     EXPECT_THAT(callsOf("TJManagerNative"),
                 ElementsAre("profileSignIn(, )", "profileSignOff()", "setPlayerLevel(7)", "pay(1.5, 2.0, 3)",
                             "pay(1.5, hammer, 2, 3.0, 4)", "buy(bomb, 1, 2.0)", "use(bomb, 3, 4.0)", "bonus(5.0, 6)",
-                            "bonus(wand, 1, 2.0, 3)", "startLevel(one)", "finishLevel(one, won)", "failLevel(two, lost)",
-                            "event(tap, null)", "event(tap, {})", "eventValue(score, {mode=stars}, 5)",
-                            "setFirstLaunchEvent({a=b})", "onPageStart(menu)", "onPageEnd(menu)"));
+                            "bonus(wand, 1, 2.0, 3)", "startLevel(one)", "finishLevel(one, won)",
+                            "failLevel(two, lost)", "event(tap, null)", "event(tap, {})",
+                            "eventValue(score, {mode=stars}, 5)", "setFirstLaunchEvent({a=b})", "onPageStart(menu)",
+                            "onPageEnd(menu)"));
 }
 
 TEST_P(Analytics, TrackingStartsWhenJavaSaysSo) {
@@ -115,10 +116,10 @@ TEST_P(Analytics, AnAdStatusIsNamedByItsFirstMatchAndSomeNeedANetwork) {
         const auto events = java::argumentsOf("TrackManagerNative.event");
         return events.empty() ? "" : events.front().front();
     };
-    for (const Case& each : {Case{"8", "show", "rolq_ad", "rolq_ad"}, Case{"8", "", "rolq_clicked_ad", "rolq_clicked_ad"},
-                             Case{"3", "own", "own", "own"}, Case{"2", "own", "own", ""}, Case{"4", "", "rolq_load_fail", ""},
-                             Case{"", "", "rolq_load_ad", ""}, Case{"9", "report_ad_fail", "report_ad_fail", ""},
-                             Case{"1", "", "", ""}}) {
+    for (const Case& each :
+         {Case{"8", "show", "rolq_ad", "rolq_ad"}, Case{"8", "", "rolq_clicked_ad", "rolq_clicked_ad"},
+          Case{"3", "own", "own", "own"}, Case{"2", "own", "own", ""}, Case{"4", "", "rolq_load_fail", ""},
+          Case{"", "", "rolq_load_ad", ""}, Case{"9", "report_ad_fail", "report_ad_fail", ""}, Case{"1", "", "", ""}}) {
         EXPECT_EQ(nameOf(each, "2"), each.online) << each.status << each.event;
         EXPECT_EQ(nameOf(each, "0"), each.offline) << each.status << each.event;
     }
