@@ -3,6 +3,8 @@
 #include "engine/backend/Pictures.h"
 #include "engine/backend/Screenshot.h"
 
+#include <algorithm>
+
 namespace engine::backend {
 namespace {
 
@@ -17,7 +19,17 @@ float shrinkage(const Texture& texture, std::span<const Vertex> corners, const T
     return std::min(along(corners[0], corners[1]), along(corners[1], corners[2]));
 }
 
+SDL_Vertex halfway(const SDL_Vertex& a, const SDL_Vertex& b) {
+    const auto middle = [](SDL_FPoint p, SDL_FPoint q) { return SDL_FPoint{(p.x + q.x) / 2, (p.y + q.y) / 2}; };
+    return {middle(a.position, b.position), a.color, middle(a.tex_coord, b.tex_coord)};
+}
+
 } // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : mRenderer(renderer) {
+    SDL_RendererInfo info{};
+    mIsSoftware = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void Renderer::draw(const DrawList& list, Size design, const SDL_Rect& viewport) {
     std::erase_if(mUploads, [](const auto& upload) { return upload.first.expired(); });
@@ -48,8 +60,35 @@ void Renderer::append(const Material& material, std::span<const Vertex> corners,
         const Color color = corner.color;
         mVertices.push_back({{at.x, at.y}, {color.r, color.g, color.b, color.a}, {corner.uv.x, corner.uv.y}});
     }
-    for (int i = 2; i < std::ssize(corners); ++i)
-        mIndices.insert(mIndices.end(), {first, first + i - 1, first + i});
+    for (int i = 2; i < std::ssize(corners); ++i) {
+        if (mIsSoftware && material.texture)
+            appendInPieces({first, first + i - 1, first + i});
+        else
+            mIndices.insert(mIndices.end(), {first, first + i - 1, first + i});
+    }
+}
+
+/// SDL's software renderer overflows on a large triangle of a large picture, so long edges are halved for it.
+void Renderer::appendInPieces(std::array<int, 3> triangle) {
+    constexpr float kLongestEdge = 400, kFarOffScreen = 1e5f;
+    const auto firstEdge = [&] {
+        const SDL_FPoint from = mVertices[triangle[0]].position, to = mVertices[triangle[1]].position;
+        return Vec2(to.x - from.x, to.y - from.y).length();
+    };
+    for (int turn = 0; turn < 3; ++turn, std::ranges::rotate(triangle, triangle.begin() + 1)) {
+        if (const float length = firstEdge(); length > kLongestEdge && length < kFarOffScreen) {
+            const auto [a, b, c] = triangle;
+            const int middle = static_cast<int>(mVertices.size());
+            mVertices.push_back(halfway(mVertices[a], mVertices[b]));
+            appendInPieces({c, a, middle});
+            appendInPieces({b, c, middle});
+            return;
+        }
+    }
+    // It also takes two triangles in a row for an upright picture when they are a quarter-turned one. An empty
+    // triangle keeps them apart.
+    const auto [a, b, c] = triangle;
+    mIndices.insert(mIndices.end(), {a, b, c, a, a, a});
 }
 
 void Renderer::flush() {

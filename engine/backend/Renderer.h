@@ -12,7 +12,7 @@ namespace engine::backend {
 class Renderer {
 public:
     /// Takes over the SDL renderer.
-    explicit Renderer(SDL_Renderer* renderer) : mRenderer(renderer) {}
+    explicit Renderer(SDL_Renderer* renderer);
 
     [[nodiscard]] SDL_Renderer* sdl() const { return mRenderer.get(); }
 
@@ -34,11 +34,13 @@ private:
     };
 
     void append(const Material& material, std::span<const Vertex> corners, const Transform& toPixels);
+    void appendInPieces(std::array<int, 3> triangle);
     void flush();
     SDL_Texture* upload(const Ref<Texture>& texture, int level);
 
     Handle<SDL_Renderer, SDL_DestroyRenderer> mRenderer;
     std::map<std::weak_ptr<Texture>, Levels, std::owner_less<>> mUploads;
+    bool mIsSoftware = false;
     State mState;
     std::vector<SDL_Vertex> mVertices;
     std::vector<int> mIndices;

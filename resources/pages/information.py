@@ -8,9 +8,9 @@ _CANVAS = (640, 1136)
 #: In the order of the help page's rows, of which the first is never shown.
 _MODES = (
     (ORANGE, "Fill Up", "Pop all the groups you can before time is up"),
-    (PINK, "Tap & Pop", "Tap 2 or more of a colour. Bigger scores more"),
+    (PINK, "Tap & Pop", "Tap 2 or more of a colour. Big groups pay"),
     (YELLOW, "Puzzles", "Pop groups in the right order to leave none"),
-    (GREEN, "Hexagon", "Drag pieces in. Full lines clear, any direction"),
+    (GREEN, "Hexagon", "Drag pieces in to fill lines in any direction"),
     (BLUE, "Drag & Fit", "Drag pieces in. Full rows and columns clear"),
     (PURPLE, "Falling Blocks", "Choose where pieces land. Full rows clear"),
 )
@@ -21,9 +21,9 @@ text_button_picture("btn_zx.png", "Delete account", INDIGO, (280, 68))
 
 def _row(name, at, file, title, text):
     """A picture, with a title and a line of explanation beside it."""
-    left = dict(anchor=(0, 0.5), fit=450)
-    return node(name, at, sprite(None, (-224, 0), file, size=(56, 56)), label(None, (-184, 14), title, 25, **left),
-                note(None, (-184, -14), text, 20, **left))
+    left = dict(anchor=(0, 0.5), fit=440)
+    return node(name, at, sprite(None, (-214, 0), file, size=(56, 56)), label(None, (-176, 14), title, 25, **left),
+                note(None, (-176, -14), text, 20, **left))
 
 
 def _block(colour):

@@ -8,7 +8,7 @@ _FAN_RADIUS = 388
 
 _PACKET = picture("pages/packet.png", 134, _PACKET_HEIGHT, slab(130, 186, PINK, 20),
                   element("path", d="M-65-73q0-20 20-20h90q20 0 20 20v32Q0 10-65-41z", fill=PINK.edge),
-                  icon("coin", 64, y=-14), words("?", 46, PINK.light, y=50))
+                  box(130, 186, 20, "none", stroke=YELLOW.light, stroke_width=3), icon("coin", 64, y=-14), words("?", 46, PINK.light, y=50))
 _CARD = picture("pages/prize-card.png", 208, 258, box(200, 250, 28, PANEL, stroke=YELLOW.face, stroke_width=6), glow(96))
 
 _ANGLES = {f"button_{number}": 15 * (number - 3) for number in range(1, 6)}

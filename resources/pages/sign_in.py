@@ -8,7 +8,7 @@ from .prizes import PROPS
 _DAYS = (("diamond", 10), (PROPS[1][0], 1), (PROPS[2][0], 1), (PROPS[0][0], 1), ("diamonds", 20), (PROPS[3][0], 1),
          ("diamonds", 30))
 _HIGHLIGHT = picture("pages/day-highlight.png", 56, 56,
-                     box(51, 51, 20, YELLOW.face, fill_opacity=0.16, stroke=YELLOW.face, stroke_width=5))
+                     box(51, 51, 20, RIM, stroke=YELLOW.face, stroke_width=5))
 
 
 def diamond_counter():

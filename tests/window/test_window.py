@@ -1,0 +1,85 @@
+"""The built game as a player meets it: the launcher, a real window, a real pointer. BLOCKYARD_BUILD names the build."""
+
+import os
+import socket
+import struct
+import subprocess
+import time
+import unittest
+
+from desktop import Desktop, wait_until
+
+DIAMONDS_IN_SAVE_FILE = 3380
+START_DIAMONDS = 3
+COLLECT_BUTTON = (320, 368)
+
+
+class Window(unittest.TestCase):
+    def setUp(self):
+        self.desktop = self.enterContext(Desktop(os.environ["BLOCKYARD_BUILD"]))
+        self.data = self.desktop.folder / "data"
+
+    def launch(self, *options, environment=None):
+        return subprocess.run([self.desktop.launcher, "--data-dir", self.data, *options], capture_output=True, text=True,
+                              env=environment or self.desktop.environment, timeout=60, check=False)
+
+    def assert_refused(self, result, status, words):
+        self.assertEqual(result.returncode, status)
+        self.assertRegex(result.stderr, rf"\Ablockyard: .*{words}.*\n\Z")
+
+    def saved_diamonds(self):
+        return struct.unpack_from("<i", (self.data / "savadata.dat").read_bytes(), DIAMONDS_IN_SAVE_FILE)[0]
+
+    def is_green(self, x, y):
+        red, green, blue = struct.unpack_from("3B", self.desktop.screenshot(), 3 * (640 * (1136 - y) + x))
+        return green > 150 and green > red + 50 and green > blue + 30
+
+    def test_a_new_player_collects_the_daily_gift_and_hears_the_game(self):
+        sound = self.desktop.folder / "sound.raw"
+        self.desktop.environment |= {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": str(sound)}
+        game = self.desktop.start_game()
+        self.assertTrue(self.desktop.xdotool("search", "--name", "^Blockyard$"))
+        wait_until(lambda: self.is_green(COLLECT_BUTTON[0] - 140, COLLECT_BUTTON[1]), "the daily gift")
+        self.desktop.click(*COLLECT_BUTTON)
+        wait_until(lambda: self.saved_diamonds() == START_DIAMONDS + 10, "the gift to be saved")
+        self.assertEqual(game.stop(), 0)
+        self.assertNotIn("bad resource", game.log())
+        self.assertTrue(any(sound.read_bytes()))
+
+    def test_every_screen_opens_without_a_sound_device(self):
+        self.desktop.environment["SDL_AUDIODRIVER"] = "none"
+        screens = self.launch("--open", "list").stdout.split()
+        self.assertIn("menu", screens)
+        for screen in screens:
+            with self.subTest(screen):
+                game = self.desktop.start_game(screen)
+                time.sleep(0.5)
+                pixels = self.desktop.screenshot()
+                self.assertEqual(game.stop(), 0, game.log())
+                self.assertGreater(len(set(pixels)), 100, "the window is blank")
+                self.assertNotIn("bad resource", game.log())
+
+    def test_a_silent_server_does_not_hold_up_the_end(self):
+        server = self.enterContext(socket.create_server(("127.0.0.1", 0)))
+        server.settimeout(60)
+        game = self.desktop.start_game("menu", settings=f"configuration_server=http://127.0.0.1:{server.getsockname()[1]}")
+        self.enterContext(server.accept()[0])
+        game.process.terminate()
+        self.assertEqual(game.process.wait(5), 0)
+
+    def test_a_second_game_on_the_same_folder_is_refused(self):
+        self.desktop.start_game()
+        self.assert_refused(self.launch(), 2, "already running")
+
+    def test_without_a_display_it_says_so(self):
+        self.assert_refused(self.launch(environment={"XDG_RUNTIME_DIR": str(self.desktop.folder)}), 1, "no display")
+
+    def test_what_cannot_be_used_gets_one_line(self):
+        settings = self.desktop.folder / "bad.txt"
+        settings.write_text("colour=red\n")
+        self.assert_refused(self.launch("--settings", settings), 2, "colour")
+        self.assert_refused(self.launch("--data-dir", settings), 2, "data folder")
+        self.assert_refused(self.launch("--fast"), 2, "unknown option")
+
+
+unittest.main()
