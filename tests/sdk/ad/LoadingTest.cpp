@@ -211,6 +211,7 @@ TEST_F(Loading, APlacementThatKeepsFailingRestsForHalfAnHourAndThenLoadsAgain) {
     native("loadAllAD");
     failRound();
     failRound();
+    EXPECT_FALSE(manager().getStrategyCacheByPosition("spot")->noPlacements);
 }
 
 TEST_F(Loading, FailedLoadsAreRetriedAfterTheIntervalOfActiveTime) {

@@ -2,6 +2,7 @@ package com.blockyard.game;
 
 import blockyard.host.Overlay;
 import blockyard.host.Platform;
+import com.korvand.core.kinetic.jni.ADNative;
 import com.korvand.core.kinetic.jni.CoreNative;
 
 /** The app's one activity: loads the library, runs the frame loop, and answers what the game asks of the app. */
@@ -35,6 +36,9 @@ public final class AppActivity {
     /** The window has been minimised, or has come back. */
     private static void onActiveChanged(boolean active) {
         CoreNative.nativeSetActive(active ? 1 : 0);
+        if (active) {
+            ADNative.nativeGameAwaken();
+        }
     }
 
     /** The desktop has no ads to put on a page, so the place stays empty. */

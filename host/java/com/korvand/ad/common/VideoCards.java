@@ -9,6 +9,7 @@ import java.util.concurrent.TimeUnit;
 /** Shows a card in place of each video, one after the other. Used only on the ad thread. */
 final class VideoCards {
     private static final int SECONDS = 3;
+    private static final String TEXT = "This card stands in for a video.\nYour reward comes in " + SECONDS + " seconds.";
 
     private final ScheduledExecutorService adThread;
     /** The first one is on screen. */
@@ -33,8 +34,7 @@ final class VideoCards {
     }
 
     private void start(Ad video) {
-        Platform.showCard("Video break", "This card stands in for a video.\nYour reward comes in " + SECONDS + " seconds.",
-                () -> adThread.execute(() -> abandon(video)));
+        Platform.showCard("Video break", TEXT, () -> adThread.execute(() -> abandon(video)));
         video.reportOpened();
         adThread.schedule(() -> finish(video), SECONDS, TimeUnit.SECONDS);
     }
