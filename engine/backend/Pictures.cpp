@@ -75,7 +75,10 @@ Bitmap decodePicture(std::string_view bytes) {
 }
 
 Bitmap toBitmap(SDL_Surface* surface) {
-    const Surface converted(surface ? SDL_ConvertSurfaceFormat(surface, kPixelFormat, 0) : nullptr);
+    // Most pictures are in the right format already, and fresh memory for a large one costs more than decoding it.
+    const bool needsCopy = surface && surface->format->format != kPixelFormat;
+    const Surface copy(needsCopy ? SDL_ConvertSurfaceFormat(surface, kPixelFormat, 0) : nullptr);
+    const SDL_Surface* converted = needsCopy ? copy.get() : surface;
     if (!converted)
         return {};
     const auto width = static_cast<std::size_t>(converted->w);

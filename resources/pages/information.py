@@ -57,6 +57,7 @@ layout("animation/firstTip_tg.csb", page("Welcome!", (500, 620)), mascot(None, m
        text_button("Button_2", mid(0, -230), "Close", INDIGO, (240, 72)), size=_CANVAS)
 
 picture("animation/haopin/1.png", 520, 340, plate(520, 340), headline("Enjoying it?", 54, y=-95),
-        *(icon("star", 76, 86 * i, 5) for i in range(-2, 3)), words("Tell us what you think of Blockyard", 26, QUIET, y=95))
+        *(icon("star", 76, 86 * i, 5) for i in range(-2, 3)), words("Tell us what you think of Blockyard", 26, QUIET, y=95),
+        scale=1.5)
 text_button_picture("animation/haopin/2.png", "Not now", INDIGO, (230, 76))
 text_button_picture("animation/haopin/3.png", "Love it", GREEN, (230, 76))

@@ -12,6 +12,7 @@ from .programs import run
 _REFERENCE = re.compile(r'(?:href="|url\()#([\w-]+)')
 _OWN_ID = re.compile(r'\bid="([\w-]+)"')
 _PNG_HEADER_SIZE = 33
+_LARGE_PIXELS = 80_000
 
 
 @dataclass(frozen=True)
@@ -34,7 +35,9 @@ class Picture(Product):
             f'font-family="Quicksand" font-weight="700" text-anchor="middle" fill="#fff">'
             f"<defs>{self.shapes}</defs>{self.drawing}</svg>"
         )
-        return _with_scale(run("rsvg-convert", stdin=document.encode()), self.scale)
+        png = run("rsvg-convert", stdin=document.encode())
+        is_large = self.width * self.height * self.scale**2 > _LARGE_PIXELS
+        return _with_scale(_unfiltered(png) if is_large else png, self.scale)
 
 
 def picture(names, width, height, *drawing, scale=2):
@@ -64,6 +67,12 @@ def _shapes_used(svg, library, found=None):
             found[name] = library[name]
             _shapes_used(library[name], library, found)
     return found
+
+
+def _unfiltered(png):
+    """Undoing a PNG's row filters is most of the time that it takes to load, and flat colours pack well without."""
+    return run("ffmpeg", "-loglevel", "error", "-f", "png_pipe", "-i", "-", "-pred", "none", "-f", "image2pipe",
+               "-codec", "png", "-", stdin=png)
 
 
 def _with_scale(png, scale):
