@@ -2,6 +2,7 @@
 
 #include "app/FirstScene.h"
 #include "app/StartUp.h"
+#include "app/Wiring.h"
 #include "engine/platform/Files.h"
 #include "game/toolkit/Toolkit.h"
 #include "sdk/ad/ADManager.h"
@@ -33,6 +34,7 @@ ResolutionPolicy policyFor(Size frame) {
 
 bool GameApplication::onLaunch() {
     kz::LogText("get config 2");
+    connectAppLinks();
     if (!stage().hasView())
         stage().setView(View("My Game"));
     gameData().bannerHeight = bannerReserve(frameSize());

@@ -7,7 +7,10 @@
 #include "sdk/core/CoreManager.h"
 #include "sdk/core/MainThread.h"
 #include "sdk/core/channel/MMChnlManager.h"
+#include "sdk/share/ShareManager.h"
+#include "sdk/social/SocialManager.h"
 #include "sdk/tj/DataTJManager.h"
+#include "sdk/xyx/XYXManager.h"
 
 #include <ctime>
 
@@ -94,6 +97,9 @@ void kz::initData() {
     zuviru::CoreManager::init();
     ADManager::init();
     zuviru::tj::DataTJManager::init();
+    zuviru::social::SocialManager::init();
+    zuviru::share::ShareManager::init();
+    zuviru::XYXManager::getInstance()->init();
 }
 
 void kz::getOrderFromDefault() {

@@ -28,7 +28,8 @@ public:
     virtual ~Runtime() = default;
 
     /// One turn of the frame loop: input, time, drawing if anything changed, and the wait for the next frame.
-    /// Sleeps while the loop is stopped. False once the window has been closed. Signals are left to the host.
+    /// Sleeps while the loop is stopped. False once the window has been closed or the stage has ended. Signals are left
+    /// to the host.
     virtual bool step() = 0;
 
     /// The name of the renderer in use.

@@ -1,9 +1,13 @@
 #include "host/Screens.h"
 
+#include "game/leaderboard/RankScene.h"
+#include "game/modes/drag/OneZeroScene.h"
 #include "game/pages/AppInfoLayer.h"
 #include "game/pages/MenuADLayer.h"
 #include "game/pages/PayScene.h"
 #include "game/pages/PlaqueLayer.h"
+#include "game/scenes/GameScene.h"
+#include "game/scenes/MainScene.h"
 #include "game/toolkit/Toolkit.h"
 #include "sdk/xyx/XYXManager.h"
 
@@ -31,6 +35,30 @@ PayScene& overMenu() {
     return payScene();
 }
 
+/// The same for a game. Its tutorial is passed over, which would lie on the page.
+GameScene& overGame(GameMode mode) {
+    gameData().oneZeroData.guideDone = gameData().fillGuideDone = true;
+    play(mode);
+    stage().advance(0);
+    return *GameScene::current();
+}
+
+void openOneZero() {
+    gameData().gameMode = GameMode::Square;
+    stage().replaceScene(OneZeroScene::createScene());
+}
+
+void openRankUp() {
+    rankScene().addUser({.isSelf = true, .nickname = "You", .rank = 1, .score = 5200}, kStarList);
+    rankScene().addUser({.nickname = "Sample", .rank = 2, .score = 4800}, kStarList);
+    overGame(GameMode::Square).rankUpUI(2, kStarList, 3, true);
+}
+
+void openGameHallPage() {
+    showMenu();
+    MainScene::jinliBack();
+}
+
 void openAppInformation() {
     showMenu();
     AppInfoLayer::create()->show();
@@ -53,12 +81,19 @@ const Screen kScreens[] = {
     {"menu", kz::backToMain},
 
     {"square", [] { play(GameMode::Square); }},
+    {"onezero", openOneZero},
     {"hexagon", [] { play(GameMode::Hexagon); }},
 
     {"stars", [] { play(GameMode::Stars); }},
     {"fill-up", [] { play(GameMode::FillUp); }},
 
     {"falling", [] { play(GameMode::Falling); }},
+
+    {"rank-up", openRankUp},
+    {"fill-up-result", [] { overGame(GameMode::FillUp).jiesuanPage(); }},
+    {"second-fail-page", [] { overGame(GameMode::Square).hokFaildPage(); }},
+    {"picture-settings", [] { showMenu()->find<MainScene>("mainlayer")->set(); }},
+    {"game-hall", openGameHallPage},
 
     {"monthly-card", [] { overMenu().vipRewardPage(false); }},
     {"about", [] { overMenu().aboutus(); }},

@@ -39,7 +39,7 @@ public:
             drawIfChanged();
             std::this_thread::sleep_until(now + Seconds(stage().frameInterval() - kWakingTime));
         }
-        return true;
+        return !stage().hasEnded();
     }
 
     [[nodiscard]] std::string rendererName() const override { return mWindow->rendererName(); }

@@ -32,6 +32,10 @@ public:
     void startFrameLoop() { mLoopRuns = true; }
     [[nodiscard]] bool isFrameLoopRunning() const { return mLoopRuns; }
 
+    /// Closes the app once the current event or frame is over.
+    void end() { mEnded = true; }
+    [[nodiscard]] bool hasEnded() const { return mEnded; }
+
     /// Cancels the touch under way for everybody but `keeper`.
     void keepTouchFor(const Node* keeper) { mDispatcher.keepTouchFor(keeper); }
 
@@ -54,7 +58,7 @@ private:
     Ref<Node> mOverlay;
     Dispatcher mDispatcher;
     float mFrameInterval = 1.0f / 60;
-    bool mLoopRuns = true;
+    bool mLoopRuns = true, mEnded = false;
 };
 
 [[nodiscard]] Stage& stage();

@@ -12,7 +12,7 @@ class XYXConfig;
 /// `app/` fills them in. Until then each does nothing, so that a lower floor also works by itself.
 struct AppLinks {
     std::function<void()> showMainMenu = [] {};
-    /// Shows the in-game scene for `GameData::gameMode`.
+    /// Shows the scene in which `GameData::gameMode` is played.
     std::function<void()> showGame = [] {};
     /// Starts a new game in the in-game scene, if that is the running one.
     std::function<void()> restartGame = [] {};

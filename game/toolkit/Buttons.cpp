@@ -30,6 +30,8 @@ Button* onRelease(Button* button, Press press, std::function<void()> action) {
     button->onTouch([button, press, action = std::move(action)](TouchPhase phase) {
         if (phase != TouchPhase::Moved || press.relaxesOnMove)
             button->setScale(phase == TouchPhase::Began ? press.scale : 1);
+        if (phase == TouchPhase::Began && press.silences)
+            kzMusic::stopAllEffects();
         if (phase == TouchPhase::Began && press.sounds)
             kzMusic::playTap();
         if (phase == TouchPhase::Ended)
@@ -42,17 +44,21 @@ Button* onRelease(Node* parent, std::string_view name, Press press, std::functio
     return onRelease(parent->find<Button>(name), press, std::move(action));
 }
 
-Button* FW(Node* parent, std::string_view name, std::function<void()> callback) {
-    auto* button = parent->find<Button>(name);
+Button* onTouchDown(Button* button, std::function<void()> action) {
     if (!button)
         return nullptr;
-    button->onTouch([callback = std::move(callback)](TouchPhase phase) {
-        if (phase != TouchPhase::Began)
-            return;
+    button->onTouch([action = std::move(action)](TouchPhase phase) {
+        if (phase == TouchPhase::Began)
+            action();
+    });
+    return button;
+}
+
+Button* FW(Node* parent, std::string_view name, std::function<void()> callback) {
+    return onTouchDown(parent->find<Button>(name), [callback = std::move(callback)] {
         kzMusic::playTap();
         callback();
     });
-    return button;
 }
 
 } // namespace kz

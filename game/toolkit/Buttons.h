@@ -15,6 +15,7 @@ namespace kz {
 struct Press {
     float scale = 1.05f;       ///< While it is held.
     bool sounds = true;        ///< Whether touching it plays the tap sound.
+    bool silences = false;     ///< Whether touching it first stops the effects that are playing.
     bool relaxesOnMove = true; ///< Whether it returns to its size as soon as the finger moves.
 };
 
@@ -23,6 +24,9 @@ engine::Button* onRelease(engine::Button* button, Press press, std::function<voi
 
 /// The same for the button of that name below `parent`.
 engine::Button* onRelease(engine::Node* parent, std::string_view name, Press press, std::function<void()> action);
+
+/// Makes `button` act as soon as it is touched, without a sound. Returns the button; a null one is left alone.
+engine::Button* onTouchDown(engine::Button* button, std::function<void()> action);
 
 /// Makes the button of that name below `parent` play the tap sound and act as soon as it is touched.
 /// Returns the button, or null when there is none.

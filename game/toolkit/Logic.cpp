@@ -12,6 +12,7 @@
 #include "sdk/core/SysConfig.h"
 #include "sdk/core/jni/StaticMethod.h"
 #include "sdk/tj/DataTJManager.h"
+#include "sdk/xyx/XYXManager.h"
 
 using zuviru::ad::ADManager;
 using zuviru::jni::callStatic;
@@ -168,4 +169,13 @@ bool Logic::isFullScene() {
 
 bool kz::showOfLevelwin(int level) {
     return isAdDueAfter(level, "level_win");
+}
+
+void kz::openAdIcon(engine::Node* layer) {
+    LogText("XYXManager Init 11111");
+    zuviru::XYXConfig* list = zuviru::XYXManager::getInstance()->getConfig();
+    if (!list || !list->loaded)
+        return;
+    LogText("XYXManager Init 2222");
+    layer->add(appLinks().createPromotionRow(list), {.at = engine::Vec2{0, -30}, .z = 1000});
 }

@@ -57,6 +57,12 @@ public:
 
 namespace kz {
 
+/// Puts the row of promoted games on a layer, if there is a list of them.
+void openAdIcon(engine::Node* layer);
+inline void openSignalIcon(engine::Node* layer, engine::Vec2 /*ignored*/) {
+    openAdIcon(layer);
+}
+
 /// Whether the "level_win" ad may show after this level.
 [[nodiscard]] bool showOfLevelwin(int level);
 

@@ -26,6 +26,8 @@ sound("video/shandian.mp3", play(SHAKER, "A7 E6 . C7 G7 . D6 A6 E7 . G6 C7", 0.0
 sound("video/Props_Rainbow.mp3", play(BELL, run_up("C5", 10), 0.045), play(WHOOSH, "C7", gain=0.8))
 for number, note in enumerate(("G5", "A5", "C6"), 1):
     sound(f"video/lxy_{number:02}.mp3", play(SWOOP, note), level=-5)
+for combo in range(1, 13):
+    sound(f"video/score{combo:02}.mp3", play(PLUCK, run_up("G4", 12).split()[combo - 1]), level=-9)
 
 # Praise and progress
 sound(("video/zan_Z.mp3", "video/zan.mp3"), play(BELL, "E5 G5 C6+E6", 0.08))

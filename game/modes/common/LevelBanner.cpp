@@ -1,0 +1,51 @@
+#include "game/modes/common/LevelBanner.h"
+
+#include "game/toolkit/Toolkit.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kBannerFontSize = 50;
+constexpr float kBannerRise = 200;
+constexpr float kBannerHold = 1.1f;
+constexpr float kGoalDrop = 50;
+constexpr int kBannerZ = 4;
+/// Keeps the words readable over blocks of any colour.
+constexpr Color kInk{26, 20, 80};
+
+Label* bannerLabel(const char* key, const char* secondLanguageFormat, int value) {
+    const bool isSecondLanguage = gameData().language == GameData::kSecondLanguage;
+    const std::string format = isSecondLanguage ? secondLanguageFormat : kzTTFLabel::getStringByKey(key);
+    return Label::create(kzTTFLabel::getNameByInt(format, value),
+                         {.font = kz::kGameFont, .size = kBannerFontSize, .outline = kInk});
+}
+
+} // namespace
+
+Label* createLevelLabel(int level) {
+    return bannerLabel("guanshu", "Level: %d", level);
+}
+
+Label* createGoalLabel(int target) {
+    return bannerLabel("mubiao", "Goal:%d", target);
+}
+
+Action swellAndFade(float hold) {
+    return sequence(delay(0.2f), scaleTo(0.2f, 1.2f), scaleTo(0.2f, 1), delay(hold), fadeOut(0.3f));
+}
+
+void showLevelBanner(Node* parent, Vec2 start, int level, int target) {
+    const Action rise = moveBy(0.3f, {0, kBannerRise});
+    Label* title = parent->add(createLevelLabel(level), {.at = start, .z = kBannerZ});
+    title->run(sequence(rise, delay(kBannerHold), fadeOut(0.3f), removeSelf()));
+
+    Label* goal = parent->add(createGoalLabel(target), {.at = start - Vec2{0, kGoalDrop}, .z = kBannerZ});
+    goal->setAnchor({0.5f, 1});
+    goal->run(sequence(rise, swellAndFade(), removeSelf()));
+}
+
+void openLevelWinAd(int level) {
+    if (!std::exchange(gameData().skipLevelWinAd, false) && kz::showOfLevelwin(level))
+        Logic::openAd("level_win");
+}

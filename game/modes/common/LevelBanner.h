@@ -1,0 +1,19 @@
+#pragma once
+
+// What opens a level and what lies between two.
+
+#include "engine/actions/Action.h"
+#include "engine/graphics/Label.h"
+
+/// "Level 3" and "Goal 2300", in the current language.
+[[nodiscard]] engine::Label* createLevelLabel(int level);
+[[nodiscard]] engine::Label* createGoalLabel(int target);
+
+/// How a banner's second line, or a tutorial's title, draws the eye once it has risen: it swells once, holds and fades.
+[[nodiscard]] engine::Action swellAndFade(float hold = 0.5f);
+
+/// Both labels, which rise from `start`, stay a moment and remove themselves.
+void showLevelBanner(engine::Node* parent, engine::Vec2 start, int level, int target);
+
+/// Shows the ad that follows a level, unless this is the first level-up of a game.
+void openLevelWinAd(int level);

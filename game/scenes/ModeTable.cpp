@@ -1,0 +1,60 @@
+#include "game/scenes/ModeTable.h"
+
+#include "game/data/GameData.h"
+#include "game/leaderboard/InfoData.h"
+
+#include <algorithm>
+
+namespace {
+
+using enum kz::Click;
+using kz::Purchase;
+
+constexpr ModeTraits kModes[] = {
+    {GameMode::Falling, "animation/background_kStarList0", 0, 0.6f, //
+     EnterFalling, EnterFalling, PauseFalling, FallingRevive, Purchase::FallingRevive},
+    {GameMode::Square, "animation/background_1010", 0, 0.6f, //
+     EnterSquare, EnterSquare, PauseSquare, SquareRevive, Purchase::SquareRevive},
+    {GameMode::Stars, "animation/background_star", 101, 0.8f, //
+     StarsScreen, EnterStars, PauseStars, StarsRevive, Purchase::StarsRevive},
+    {GameMode::Hexagon, "animation/background_angle", kHexagonList, 0.8f, //
+     EnterHexagon, EnterHexagon, PauseHexagon, HexagonRevive, Purchase::HexagonRevive},
+    {GameMode::FillUp, "animation/background_jixian", kFillUpList, 0, //
+     EnterFillUp, EnterFillUp, PauseFillUp, FillUpRevive, Purchase::FillUpRevive},
+    {GameMode::Levels, "animation/background_tglevel", 0, 0.6f, //
+     EnterStars, EnterFillUp, PauseStars, StarsRevive, Purchase::FillUpRevive},
+};
+
+} // namespace
+
+const ModeTraits& currentMode() {
+    return *std::ranges::find(std::begin(kModes), std::end(kModes) - 1, gameData().gameMode, &ModeTraits::mode);
+}
+
+int* currentBestScore() {
+    GameData& data = gameData();
+    switch (data.gameMode) {
+    case GameMode::Stars:
+        return &data.startData.bestScore;
+    case GameMode::Hexagon:
+        return &data.angleData.bestScore;
+    case GameMode::FillUp:
+        return &data.fillBestScore;
+    default:
+        return nullptr;
+    }
+}
+
+void forgetSavedGame() {
+    GameData& data = gameData();
+    if (data.gameMode == GameMode::Falling && data.controlType == GameData::kTapToPlace)
+        data.tetrisData.isSave = false;
+    else if (data.gameMode == GameMode::Square)
+        data.oneZeroData.isSave = false;
+    else if (data.gameMode == GameMode::Stars)
+        data.startData.isSave = false;
+    else if (data.gameMode == GameMode::Hexagon)
+        data.angleData.isSave = false;
+    else if (data.gameMode == GameMode::FillUp)
+        data.fillIsSave = false;
+}
