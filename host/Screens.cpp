@@ -9,7 +9,7 @@
 #include "game/scenes/GameScene.h"
 #include "game/scenes/MainScene.h"
 #include "game/toolkit/Toolkit.h"
-#include "sdk/xyx/XYXManager.h"
+#include "sdk/xyx/XYXConfig.h"
 
 #include <algorithm>
 
@@ -25,6 +25,8 @@ void play(GameMode mode) {
 
 /// Puts the menu on the stage at once, for a page to lie over.
 Scene* showMenu() {
+    // The first menu of a run would lay the daily gift over the page.
+    gameData().menuEnterCount = 1;
     kz::backToMain();
     stage().advance(0);
     return runningScene();
@@ -67,8 +69,9 @@ void openAppInformation() {
 void openIconRow() {
     static zuviru::XYXConfig sample;
     sample.parse("promotion/sample.xml");
-    zuviru::XYXManager::getInstance()->init();
-    showMenu()->add(MenuADLayer::create(&sample), {.at = Vec2{0, -30}, .z = 1});
+    Scene* scene = showMenu();
+    scene->add(ColorLayer::create({20, 22, 61}, {visibleSize().width, 140}), 1);
+    scene->add(MenuADLayer::create(&sample), {.at = Vec2{0, -30}, .z = 1});
 }
 
 void openImagePopUp() {

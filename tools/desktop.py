@@ -62,7 +62,9 @@ class Desktop(ExitStack):
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True))
         self.callback(server.terminate)
         self._display = ":" + server.stdout.readline().strip()
-        self.environment = os.environ | {"DISPLAY": self._display, "SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy"}
+        # In a UTF-8 locale the window's title is in a form that xdotool cannot search.
+        self.environment = os.environ | {
+            "DISPLAY": self._display, "SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy", "LC_ALL": "C"}
 
     def start(self, *command):
         self._started += 1

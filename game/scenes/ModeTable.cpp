@@ -11,7 +11,7 @@ using enum kz::Click;
 using kz::Purchase;
 
 constexpr ModeTraits kModes[] = {
-    {GameMode::Falling, "animation/background_kStarList0", 0, 0.6f, //
+    {GameMode::Falling, "animation/background_1010", 0, 0.6f, //
      EnterFalling, EnterFalling, PauseFalling, FallingRevive, Purchase::FallingRevive},
     {GameMode::Square, "animation/background_1010", 0, 0.6f, //
      EnterSquare, EnterSquare, PauseSquare, SquareRevive, Purchase::SquareRevive},

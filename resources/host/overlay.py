@@ -8,5 +8,5 @@ layout("host/card.csb", node(None, None, type="color", size=FULL, color=WELL),
        size=FULL, animations={"appear": animation({"card": {"offset": [[0, [0, -40]], [0.25, [0, 0], "backOut"]]}})})
 
 layout("host/toast.csb",
-       sprite("plate", ("50%", 170), "animation/tupian/tsk.png", label("text", mid(), "", 24, wrap=540), slice=20),
+       sprite("plate", ("50%", 125), "animation/tupian/tsk.png", label("text", mid(), "", 22, wrap=570), slice=20),
        size=FULL, animations={"pass": animation({"plate": {"opacity": [[0, 0], [0.15, 255], [2.3, 255], [2.6, 0]]}})})

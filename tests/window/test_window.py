@@ -62,7 +62,7 @@ class Window(unittest.TestCase):
     def test_a_silent_server_does_not_hold_up_the_end(self):
         server = self.enterContext(socket.create_server(("127.0.0.1", 0)))
         server.settimeout(60)
-        game = self.desktop.start_game("menu", settings=f"configuration_server=http://127.0.0.1:{server.getsockname()[1]}")
+        game = self.desktop.start_game("leaderboard", settings=f"leaderboard_server=http://127.0.0.1:{server.getsockname()[1]}")
         self.enterContext(server.accept()[0])
         game.process.terminate()
         self.assertEqual(game.process.wait(5), 0)

@@ -40,14 +40,14 @@ TEST_F(LuckyWheel, EachSpinStopsOnTheDrawnSegmentAndSavesItsPrize) {
     open();
     spinTo(kLightning);
     EXPECT_TRUE(isLit(7) && !isLit(0));
-    EXPECT_EQ(saved().stockOf(4), lightnings + 1);
+    EXPECT_EQ(savedBlock().stockOf(4), lightnings + 1);
     tap(visibleCenter());
 
     spinTo(kFewDiamonds);
     EXPECT_TRUE(isLit(0) && !isLit(7));
     tap(visibleCenter());
     advance(2);
-    EXPECT_EQ(saved().diamondNum, kStartDiamonds + 2);
+    EXPECT_EQ(savedBlock().diamondNum, kStartDiamonds + 2);
     EXPECT_EQ(find<TextNode>("csb/diamond")->text(), "5");
     EXPECT_EQ(find<TextNode>("num")->text(), "18");
 }
@@ -60,24 +60,24 @@ TEST_F(LuckyWheel, TheLastSpinOfTheDayCannotBeDoubled) {
     finishVideo();
     advance(1);
     tap("menu_1");
-    EXPECT_EQ(mAds.playingVideo(), "");
+    EXPECT_EQ(ads.playingVideo(), "");
     advance(8);
-    EXPECT_EQ(saved().turnTimes, 20);
+    EXPECT_EQ(savedBlock().turnTimes, 20);
     EXPECT_TRUE(isShown("tip2") && !isShown("menu_1"));
 }
 
 TEST_F(LuckyWheel, TheBigPrizeWaitsForASecondVideoEvenWhenThePageIsClosed) {
     open();
     spinTo(kSecondVideo);
-    EXPECT_EQ(saved().turnTimes, 0);
+    EXPECT_EQ(savedBlock().turnTimes, 0);
     finishVideo();
-    EXPECT_EQ(saved().diamondNum, kStartDiamonds + 22);
+    EXPECT_EQ(savedBlock().diamondNum, kStartDiamonds + 22);
 
     spinTo(kSecondVideo);
     tap("cha");
     finishVideo();
-    EXPECT_EQ(saved().diamondNum, kStartDiamonds + 44);
-    EXPECT_EQ(saved().turnTimes, 2);
+    EXPECT_EQ(savedBlock().diamondNum, kStartDiamonds + 44);
+    EXPECT_EQ(savedBlock().turnTimes, 2);
 }
 
 TEST_F(LuckyWheel, ClosingItDuringTheFirstVideoForfeitsTheSpin) {
@@ -102,11 +102,11 @@ TEST_F(LuckyWheel, ABadRowGrantsNothingAndTheWheelGoesOn) {
 }
 
 TEST_F(LuckyWheel, ItWaitsUntilAVideoIsReady) {
-    mAds.setVideosAvailable(false);
+    ads.setVideosAvailable(false);
     open();
     advance(2);
     EXPECT_TRUE(isShown("tip1") && !isShown("menu_1"));
-    mAds.setVideosAvailable(true);
+    ads.setVideosAvailable(true);
     EXPECT_TRUE(advanceUntil([this] { return isShown("menu_1") && !isShown("tipShow"); }));
 }
 

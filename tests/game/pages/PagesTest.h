@@ -1,34 +1,14 @@
 #pragma once
 
-#include "app/StartUp.h"
-#include "engine/platform/Files.h"
 #include "game/pages/PayScene.h"
-#include "game/toolkit/Toolkit.h"
-#include "tests/support/Folders.h"
-#include "tests/support/ad/FakeAds.h"
-#include "tests/support/engine/Driver.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/game/GameTest.h"
 
 /// A new player in front of an empty scene, with videos ready.
-class PagesTest : public ::testing::Test, public engine::testing::Driver {
+class PagesTest : public support::GameTest {
 protected:
     static constexpr int kStartDiamonds = SaveBlock::kStartDiamonds;
 
-    PagesTest() {
-        engine::files::mountPackage("001.zpk");
-        appLinks().setPlayAd = PayScene::setPlayAd;
-        kz::preLoad();
-        openScene();
-        step();
-    }
-
-    /// What a restart would find.
-    [[nodiscard]] static SaveBlock saved() {
-        SaveBlock block;
-        EXPECT_TRUE(block.loadBytes(support::readDataFile("savadata.dat")));
-        return block;
-    }
+    PagesTest() { boot(); }
 
     static void alwaysDraw(int number) {
         kz::setRandomSource([number] { return number; });
@@ -37,9 +17,7 @@ protected:
     [[nodiscard]] bool isShown(std::string_view path) const { return find(path) && find(path)->isShown(); }
 
     void finishVideo() {
-        mAds.finishVideo();
+        ads.finishVideo();
         step();
     }
-
-    support::FakeAds& mAds = support::FakeAds::install();
 };

@@ -1,8 +1,10 @@
 #include "engine/graphics/Video.h"
+#include "engine/platform/Files.h"
 #include "game/pages/MenuADLayer.h"
 #include "game/pages/PlaqueLayer.h"
-#include "sdk/xyx/XYXManager.h"
+#include "sdk/xyx/XYXConfig.h"
 #include "tests/game/pages/PagesTest.h"
+#include "tests/support/Folders.h"
 #include "tests/support/LoopbackServer.h"
 
 #include <filesystem>
@@ -15,8 +17,6 @@ constexpr const char* kPicture = "promotion/gift.png";
 
 class Promotion : public PagesTest {
 protected:
-    Promotion() { zuviru::XYXManager::getInstance()->init(); }
-
     /// Shows a row of the entries, and gives its icons.
     std::vector<MenuItemAD*> showRow(const std::string& entries, const std::string& parameters = {}) {
         EXPECT_TRUE(mList.parseText("<root><adlist>" + entries + "</adlist><extraparam>" + parameters +

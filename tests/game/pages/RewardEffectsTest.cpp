@@ -32,7 +32,7 @@ TEST_F(RewardEffects, FlyingDiamondsAddUpToTheAmountAndLeaveNothingBehind) {
         gameData().diamondNum = 0;
         payScene().turnAddDiamond(mLayer, amount, {45, 1000});
         EXPECT_EQ(changesOf([] { return gameData().diamondNum; }), expected);
-        EXPECT_EQ(saved().diamondNum, amount);
+        EXPECT_EQ(savedBlock().diamondNum, amount);
         EXPECT_TRUE(mLayer->children().empty());
     }
 }
@@ -43,7 +43,7 @@ TEST_F(RewardEffects, DiamondsInFlightAreKeptWhenTheirSceneGoes) {
     openScene();
     advance(2);
     EXPECT_EQ(gameData().diamondNum, kStartDiamonds + 12);
-    EXPECT_EQ(saved().diamondNum, kStartDiamonds + 12);
+    EXPECT_EQ(savedBlock().diamondNum, kStartDiamonds + 12);
 }
 
 TEST_F(RewardEffects, ACounterClimbsToTheBalanceWithoutAddingToIt) {

@@ -22,9 +22,9 @@ TEST_F(SignIn, AWeekOfClaimsIsSavedDayByDay) {
         EXPECT_TRUE(isShown(widget + "/huang") && !isShown(widget + "/zhezhao"));
         tap("sure");
         EXPECT_TRUE(isShown(widget + "/zhezhao") && isShown("fnt_ylq") && !find("hand"));
-        EXPECT_EQ(saved().diamondNum, expected.diamonds);
-        EXPECT_EQ(saved().propNum, expected.props);
-        EXPECT_EQ(saved().dailyClickCount, day++);
+        EXPECT_EQ(savedBlock().diamondNum, expected.diamonds);
+        EXPECT_EQ(savedBlock().propNum, expected.props);
+        EXPECT_EQ(savedBlock().dailyClickCount, day++);
 
         tap(visibleCenter());
         advance(2.6f);
@@ -38,7 +38,7 @@ TEST_F(SignIn, ASecondClaimOnlyClosesThePageAndSparesTheNextOne) {
     tap(visibleCenter());
     tap("sure");
     EXPECT_FALSE(kz::isPageOpen());
-    EXPECT_EQ(saved().diamondNum, kStartDiamonds + 10);
+    EXPECT_EQ(savedBlock().diamondNum, kStartDiamonds + 10);
 
     payScene().dailyClick();
     advance(3);
@@ -59,8 +59,8 @@ TEST_F(SignIn, TheMonthlyCardPaysForTheDaysSinceItsLastClaim) {
         data.monthCardMonth = each.lastMonth;
         data.monthCardDay = each.lastDay;
         payScene().vipRewardPage(each.first);
-        EXPECT_EQ(saved().diamondNum, each.amount);
-        EXPECT_EQ(saved().monthCardDay, 9);
+        EXPECT_EQ(savedBlock().diamondNum, each.amount);
+        EXPECT_EQ(savedBlock().monthCardDay, 9);
         tap("Button_sure");
         EXPECT_FALSE(kz::isPageOpen());
         EXPECT_TRUE(showsText("+" + std::to_string(each.amount) + " diamonds"));

@@ -18,9 +18,9 @@ protected:
 TEST_F(Gifts, FreeDiamondsComeOnlyForAVideoWatchedToItsEnd) {
     payScene().turnTip();
     tap("Button_mffh");
-    EXPECT_EQ(mAds.playingVideo(), "home_mfzs");
+    EXPECT_EQ(ads.playingVideo(), "home_mfzs");
     EXPECT_FALSE(PayScene::canPlayAd());
-    mAds.closeVideoEarly();
+    ads.closeVideoEarly();
     step();
     EXPECT_TRUE(PayScene::canPlayAd());
     EXPECT_EQ(gameData().diamondNum, kStartDiamonds);
@@ -28,7 +28,7 @@ TEST_F(Gifts, FreeDiamondsComeOnlyForAVideoWatchedToItsEnd) {
     tap("Button_mffh");
     finishVideo();
     EXPECT_FALSE(kz::isPageOpen());
-    EXPECT_EQ(saved().diamondNum, kStartDiamonds + 10);
+    EXPECT_EQ(savedBlock().diamondNum, kStartDiamonds + 10);
 }
 
 TEST_F(Gifts, FreeDiamondsOutliveTheirPage) {
@@ -36,7 +36,7 @@ TEST_F(Gifts, FreeDiamondsOutliveTheirPage) {
     tap("Button_mffh");
     tap("cha");
     finishVideo();
-    EXPECT_EQ(saved().diamondNum, kStartDiamonds + 10);
+    EXPECT_EQ(savedBlock().diamondNum, kStartDiamonds + 10);
 }
 
 TEST_F(Gifts, TheLevelGiftFollowsItsTableOfChances) {
@@ -47,7 +47,7 @@ TEST_F(Gifts, TheLevelGiftFollowsItsTableOfChances) {
         openLevelGift();
         tap("Button_lq");
         finishVideo();
-        EXPECT_EQ(saved().stockOf(kind) - before, kind == 0 ? 10 : 1) << draw;
+        EXPECT_EQ(savedBlock().stockOf(kind) - before, kind == 0 ? 10 : 1) << draw;
         EXPECT_THAT(std::exchange(mWaits, {}), ElementsAre(2));
         advance(3.1f);
         EXPECT_FALSE(kz::isPageOpen());
@@ -61,11 +61,11 @@ TEST_F(Gifts, TheLevelGiftIsDoneOnceThoughClosedDuringItsVideo) {
     tap("Button_gb");
     finishVideo();
     EXPECT_THAT(mWaits, ElementsAre(0));
-    EXPECT_EQ(saved().diamondNum, kStartDiamonds + 10);
+    EXPECT_EQ(savedBlock().diamondNum, kStartDiamonds + 10);
 }
 
 TEST_F(Gifts, WithoutAVideoThereIsNoLevelGift) {
-    mAds.setVideosAvailable(false);
+    ads.setVideosAvailable(false);
     openLevelGift();
     EXPECT_THAT(mWaits, ElementsAre(0));
     EXPECT_FALSE(kz::isPageOpen());
@@ -99,7 +99,7 @@ TEST_F(Gifts, TheGiftBoxReplacesThePausePageAndItsDiamondsStayWhenClosed) {
     EXPECT_TRUE(showsText("You got 5 diamonds"));
     tap("Button_Cancel");
     EXPECT_FALSE(kz::isPageOpen());
-    EXPECT_EQ(saved().diamondNum, kStartDiamonds + 5);
+    EXPECT_EQ(savedBlock().diamondNum, kStartDiamonds + 5);
 }
 
 } // namespace
