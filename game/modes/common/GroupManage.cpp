@@ -1,0 +1,180 @@
+#include "game/modes/common/GroupManage.h"
+
+#include "game/modes/common/Praise.h"
+#include "game/toolkit/Toolkit.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+constexpr std::array kBursts{"lizi/blueboom.plist", "lizi/greenboom.plist", "lizi/purpleboom.plist",
+                             "lizi/redboom.plist", "lizi/yellowboom.plist"};
+constexpr int kBurstZ = 11, kPraiseZ = 12, kPointsZ = 15;
+constexpr int kPopSounds = 4;
+constexpr int kGoodGroup = 5;
+
+} // namespace
+
+void GroupManage::initChess() {
+    boardBottom = gameData().bannerHeight;
+    const Rect window{{visibleCenter().x - kBoardSize / 2, boardBottom}, {kBoardSize, visibleSize().height}};
+    boardClip = add(ClipNode::create(DrawNode::createRect(window)), kBoardZ);
+    setBusy(true);
+}
+
+void GroupManage::start() {
+    if (mState != _GAME_STATE::Failed && mState != _GAME_STATE::Won)
+        mState = mBusy ? _GAME_STATE::Busy : _GAME_STATE::Running;
+}
+
+void GroupManage::setBusy(bool busy) {
+    mBusy = busy;
+    if (mState != _GAME_STATE::Paused)
+        start();
+}
+
+Vec2 GroupManage::posToposition(Cell cell) const {
+    const Vec2 corner{visibleCenter().x - kBoardSize / 2, boardBottom};
+    return corner + (Vec2(cell.col, cell.row) + Vec2(0.5f, 0.5f)) * kCellSize;
+}
+
+Cell GroupManage::positionTopos(Vec2 point) const {
+    const Vec2 cells = (point - Vec2(visibleCenter().x - kBoardSize / 2, boardBottom)) / kCellSize;
+    return {static_cast<int>(cells.x), static_cast<int>(cells.y)};
+}
+
+bool GroupManage::isOnBoard(Vec2 point) const {
+    const float height = point.y - static_cast<float>(boardBottom);
+    return point.x >= 0 && point.x < visibleSize().width && height >= 0 && height < kBoardSize;
+}
+
+bool GroupManage::canBeTapped(Cell cell) const {
+    return colourMap.at(cell) != GroupBoard::kEmpty && std::ranges::count(poppingCells, cell) == 0;
+}
+
+Vec2 GroupManage::bannerPlace() const {
+    return visibleCenter() + Vec2(0, boardBottom) / 2;
+}
+
+void GroupManage::boxAdd(Cell cell, std::vector<Cell>& list) const {
+    std::ranges::copy(boxGet(cell), std::back_inserter(list));
+}
+
+void GroupManage::boxSequence(std::vector<Cell>& cells, bool upward) {
+    std::ranges::sort(cells, {}, [upward](Cell cell) { return Cell{cell.col, upward ? cell.row : -cell.row}; });
+}
+
+StartBox* GroupManage::addBlock(Cell cell) {
+    StartBox* block = StartBox::createBox(colourMap.at(cell));
+    block->setScale(boxscale);
+    return boardClip->add(block, {.at = posToposition(cell), .z = kBlockZ, .tag = colourMap.keyOf(cell)});
+}
+
+void GroupManage::chessAppear() {
+    const Vec2 rise{0, visibleSize().height};
+    for (const Cell cell : colourMap.filledCells()) {
+        StartBox* block = addBlock(cell);
+        block->setPosition(block->position() + rise);
+        const float wait = static_cast<float>(cell.row) * 0.1f + static_cast<float>(kz::randomBelow(10)) * 0.01f;
+        block->run(sequence(delay(wait), moveBy(0.7f, -rise)));
+    }
+}
+
+std::vector<Cell> GroupManage::boxTip(Cell cell) {
+    if (!singelCanEliminate(cell))
+        return {};
+    std::vector<Cell> group = boxGet(cell);
+    for (const Cell member : group) {
+        poppingCells.push_back(member);
+        blockAt(member)->setBox2();
+    }
+    return group;
+}
+
+void GroupManage::popGroup(std::vector<Cell> group) {
+    ++popsPending;
+    popSoundCounter = 0;
+    boxSequence(group, true);
+    std::vector<Action> steps;
+    for (const Cell cell : group) {
+        steps.push_back(after(steps.empty() ? 0 : kPopInterval, [this, cell] {
+            cubeCollect(cell);
+            addParticle(cell, colourMap.at(cell), Burst::WithFlash);
+            removeBox(cell, Pop::Earned);
+        }));
+    }
+    steps.push_back(after(0.1f, [this] { endPop(); }));
+    run(sequence(std::move(steps)));
+}
+
+void GroupManage::endPop() {
+    if (--popsPending > 0)
+        return;
+    setBusy(true);
+    poppingCells.clear();
+    touchHandle();
+}
+
+void GroupManage::removeBox(Cell cell, Pop pop) {
+    boardClip->removeChildByTag(colourMap.keyOf(cell));
+    colourMap.set(cell, GroupBoard::kEmpty);
+    if (pop != Pop::Silent)
+        kzMusic::playEffect(kzTTFLabel::getNameByInt("video/pop%d.mp3", popSoundCounter++ % kPopSounds + 1));
+}
+
+void GroupManage::touchHandle() {
+    run(after(chessMove(), [this] { onCollapsed(); }));
+}
+
+StartBox* GroupManage::retag(GroupBoard::Move move) {
+    StartBox* block = blockAt(move.from);
+    block->setTag(colourMap.keyOf(move.to));
+    onBlockMoved(move);
+    return block;
+}
+
+float GroupManage::chessMove() {
+    constexpr float kHop = 0.15f, kFallTime = 0.4f, kSlideTime = 0.1f;
+    const std::vector<GroupBoard::Move> falls = colourMap.fall();
+    for (const GroupBoard::Move move : falls) {
+        StartBox* block = retag(move);
+        // It may still be springing back from a shuffle.
+        block->stopAllActions();
+        block->setScale(boxscale);
+        block->run(sequence(moveBy(kHop, {0, kCellSize / 2}), moveTo(kHop, posToposition(move.to))));
+    }
+    const std::vector<GroupBoard::Move> slides = colourMap.closeColumns();
+    const float wait = falls.empty() ? kSlideTime : kFallTime;
+    for (const GroupBoard::Move move : slides)
+        retag(move)->run(sequence(delay(wait), moveTo(0.05f, posToposition(move.to))));
+
+    if (!slides.empty())
+        return wait + kSlideTime;
+    return falls.empty() ? 0 : kFallTime;
+}
+
+void GroupManage::addParticle(Cell cell, int colour, Burst burst) {
+    const Placement place{.at = posToposition(cell), .z = kBurstZ};
+    if (colour >= 1 && colour <= std::ssize(kBursts))
+        add(Particles::create(kBursts[colour - 1]), place)->setScale(1.4f);
+    if (burst == Burst::WithFlash)
+        add(Layout::create("animation/xiaochu.csb"), place)->playAndRemove("red");
+}
+
+void GroupManage::scoreMotion(int points, Cell cell) {
+    constexpr float kFlight = 0.8f;
+    Node* digits = add(kzAtlasLabel::createWithInt(points, "ziti/new/txt_score.png"), {.at = posToposition(cell), .z = kPointsZ});
+    digits->add(Particles::create("lizi/fenshu/fstw.plist"), {.at = Vec2(digits->size().width / 2, 0)});
+    digits->run(sequence(together(moveTo(kFlight, kz::posChange({416, 1019})), scaleTo(kFlight, 0.7f)), removeSelf()));
+}
+
+const char* GroupManage::praiseGroup(int blocks) const {
+    if (blocks < kGoodGroup)
+        return nullptr;
+    const char* name = blocks == kGoodGroup ? kGoodPraise : kGreatPraise;
+    showPraise(runningScene(), name, {.at = bannerPlace(), .z = kPraiseZ}, {.hold = 0.2f});
+    playPraiseSound(name);
+    return name;
+}
