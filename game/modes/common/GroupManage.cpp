@@ -18,8 +18,8 @@ constexpr int kGoodGroup = 5;
 } // namespace
 
 void GroupManage::initChess() {
-    boardBottom = gameData().bannerHeight;
-    const Rect window{{visibleCenter().x - kBoardSize / 2, boardBottom}, {kBoardSize, visibleSize().height}};
+    boardBottom = gameData().bannerHeight + (GroupBoard::kSide - colourMap.rows()) * static_cast<int>(kCellSize) / 2;
+    const Rect window{boardArea().origin, {boardArea().size.width, visibleSize().height}};
     boardClip = add(ClipNode::create(DrawNode::createRect(window)), kBoardZ);
     setBusy(true);
 }
@@ -35,19 +35,22 @@ void GroupManage::setBusy(bool busy) {
         start();
 }
 
+Rect GroupManage::boardArea() const {
+    const Size size = Size(colourMap.columns(), colourMap.rows()) * kCellSize;
+    return {{visibleCenter().x - size.width / 2, boardBottom}, size};
+}
+
 Vec2 GroupManage::posToposition(Cell cell) const {
-    const Vec2 corner{visibleCenter().x - kBoardSize / 2, boardBottom};
-    return corner + (Vec2(cell.col, cell.row) + Vec2(0.5f, 0.5f)) * kCellSize;
+    return boardArea().origin + (Vec2(cell.col, cell.row) + Vec2(0.5f, 0.5f)) * kCellSize;
 }
 
 Cell GroupManage::positionTopos(Vec2 point) const {
-    const Vec2 cells = (point - Vec2(visibleCenter().x - kBoardSize / 2, boardBottom)) / kCellSize;
+    const Vec2 cells = (point - boardArea().origin) / kCellSize;
     return {static_cast<int>(cells.x), static_cast<int>(cells.y)};
 }
 
 bool GroupManage::isOnBoard(Vec2 point) const {
-    const float height = point.y - static_cast<float>(boardBottom);
-    return point.x >= 0 && point.x < visibleSize().width && height >= 0 && height < kBoardSize;
+    return boardArea().contains(point) && colourMap.contains(positionTopos(point));
 }
 
 bool GroupManage::canBeTapped(Cell cell) const {
@@ -55,7 +58,7 @@ bool GroupManage::canBeTapped(Cell cell) const {
 }
 
 Vec2 GroupManage::bannerPlace() const {
-    return visibleCenter() + Vec2(0, boardBottom) / 2;
+    return visibleCenter() + Vec2(0, gameData().bannerHeight) / 2;
 }
 
 void GroupManage::boxAdd(Cell cell, std::vector<Cell>& list) const {
@@ -72,14 +75,16 @@ StartBox* GroupManage::addBlock(Cell cell) {
     return boardClip->add(block, {.at = posToposition(cell), .z = kBlockZ, .tag = colourMap.keyOf(cell)});
 }
 
-void GroupManage::chessAppear() {
+float GroupManage::chessAppear() {
+    constexpr float kRowDelay = 0.1f, kDrop = 0.7f;
     const Vec2 rise{0, visibleSize().height};
     for (const Cell cell : colourMap.filledCells()) {
         StartBox* block = addBlock(cell);
         block->setPosition(block->position() + rise);
-        const float wait = static_cast<float>(cell.row) * 0.1f + static_cast<float>(kz::randomBelow(10)) * 0.01f;
-        block->run(sequence(delay(wait), moveBy(0.7f, -rise)));
+        const float wait = static_cast<float>(cell.row) * kRowDelay + static_cast<float>(kz::randomBelow(10)) * 0.01f;
+        block->run(sequence(delay(wait), moveBy(kDrop, -rise)));
     }
+    return static_cast<float>(colourMap.rows()) * kRowDelay + kDrop;
 }
 
 std::vector<Cell> GroupManage::boxTip(Cell cell) {

@@ -7,12 +7,11 @@
 /// The scale of a block at rest, which leaves a seam between neighbours.
 inline constexpr float boxscale = 0.98f;
 
-/// What star popping and the level map have in common: the 10 x 10 board, its blocks, and all that a tap on a group
+/// What star popping and the level map have in common: the board, its blocks, and all that a tap on a group
 /// sets off. Further groups may be tapped while one is popping; the board collapses when the last is gone.
 class GroupManage : public BaseManage {
 public:
     static constexpr float kCellSize = 64;
-    static constexpr float kBoardSize = kCellSize * GroupBoard::kSide;
 
     using BaseManage::run;
     void run() override { start(); }
@@ -51,11 +50,13 @@ protected:
     /// The middle of the board, for points that belong to no cell.
     static constexpr Cell kMiddleCell{5, 5};
 
-    /// Builds the empty board, which is busy until told otherwise.
+    /// Makes room for `colourMap`; one that is not of full size stands in the middle of the usual place. The board is
+    /// busy until told otherwise.
     void initChess();
     /// A chain of actions takes the board or lets go of it. A paused or finished game keeps its state.
     void setBusy(bool busy);
     [[nodiscard]] bool isRunning() const { return mState == _GAME_STATE::Running; }
+    [[nodiscard]] engine::Rect boardArea() const;
     [[nodiscard]] bool isOnBoard(engine::Vec2 point) const;
     /// Whether a cell holds a block that is not on its way out.
     [[nodiscard]] bool canBeTapped(Cell cell) const;
@@ -64,8 +65,8 @@ protected:
 
     /// A new block for a filled cell, in its place.
     virtual StartBox* addBlock(Cell cell);
-    /// Drops the blocks of a new board in from above; they stand within 1.7 s.
-    void chessAppear();
+    /// Drops the blocks of a new board in from above, and gives the seconds within which they stand.
+    float chessAppear();
 
     /// Marks and gives the group of a tapped cell; none for a block that stands alone.
     std::vector<Cell> boxTip(Cell cell);

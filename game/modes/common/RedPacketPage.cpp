@@ -97,7 +97,7 @@ Node* RedPacketPage::createCard(PacketPrize prize) const {
 void RedPacketPage::congratulate(PacketPrize prize) {
     kzMusic::playEffect("video/Wheel_get.mp3");
     pages::addCongratulation(this, kRevealPlace);
-    add(Layout::create("animation/guang.csb"), {.at = kPrizePlace})->loop("guang");
+    pages::addPrizeGlow(this, kPrizePlace);
     if (prize.kind != PacketPrize::Kind::Diamonds)
         payScene().yanhua(this);
 }
