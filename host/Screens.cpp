@@ -1,7 +1,9 @@
 #include "host/Screens.h"
 
+#include "game/leaderboard/HokRank.h"
 #include "game/leaderboard/RankScene.h"
 #include "game/modes/drag/OneZeroScene.h"
+#include "game/modes/levelmap/TgLevel.h"
 #include "game/pages/AppInfoLayer.h"
 #include "game/pages/MenuADLayer.h"
 #include "game/pages/PayScene.h"
@@ -56,6 +58,26 @@ void openRankUp() {
     overGame(GameMode::Square).rankUpUI(2, kStarList, 3, true);
 }
 
+void openLevelList() {
+    showMenu();
+    TgLevel::open();
+}
+
+void openLeaderboard() {
+    showMenu();
+    rankScene().rankMainPage(kStarList);
+}
+
+void openSecondLeaderboard() {
+    showMenu();
+    kz::openRankScene();
+}
+
+void openFillUpProps() {
+    gameData().gameMode = GameMode::FillUp;
+    overMenu().fillupProp();
+}
+
 void openGameHallPage() {
     showMenu();
     MainScene::jinliBack();
@@ -89,6 +111,7 @@ const Screen kScreens[] = {
 
     {"stars", [] { play(GameMode::Stars); }},
     {"fill-up", [] { play(GameMode::FillUp); }},
+    {"levels", openLevelList},
 
     {"falling", [] { play(GameMode::Falling); }},
 
@@ -97,6 +120,11 @@ const Screen kScreens[] = {
     {"second-fail-page", [] { overGame(GameMode::Square).hokFaildPage(); }},
     {"picture-settings", [] { showMenu()->find<MainScene>("mainlayer")->set(); }},
     {"game-hall", openGameHallPage},
+
+    {"leaderboard", openLeaderboard},
+    {"best-players", openSecondLeaderboard},
+    {"leaderboard-invitation", [] { overMenu().rankRoot(); }},
+    {"fill-up-props", openFillUpProps},
 
     {"monthly-card", [] { overMenu().vipRewardPage(false); }},
     {"about", [] { overMenu().aboutus(); }},

@@ -1,6 +1,7 @@
 #include "game/scenes/MainScene.h"
 
 #include "game/leaderboard/RankScene.h"
+#include "game/modes/levelmap/TgLevel.h"
 #include "game/pages/PageParts.h"
 #include "game/pages/PayScene.h"
 #include "game/scenes/ModeScreens.h"
@@ -270,6 +271,7 @@ void MainScene::openLevelList() {
     if (!requireAgreement())
         return;
     Logic::adTjEnter("wmxc");
+    TgLevel::open();
 }
 
 void MainScene::showAgreement(bool accepted) {

@@ -1,12 +1,18 @@
 #include "game/scenes/ModeScreens.h"
 
 #include "game/modes/drag/GameManage.h"
+#include "game/modes/levelmap/TgLevelScene.h"
+#include "game/modes/tapgroup/StartManage.h"
 #include "game/scenes/GameScene.h"
 
 BaseManage* createManager(GameMode mode) {
     switch (mode) {
     case GameMode::Square:
         return GameManage::create();
+    case GameMode::Stars:
+        return StartManage::create();
+    case GameMode::Levels:
+        return TgLevelScene::create();
     default:
         return nullptr;
     }

@@ -16,7 +16,22 @@ layout("animation/spine/shouzhi_Export/shouzhi.json",
            "ripple": {"scale": [[0, 0], [0.35, 0], [0.9, 0.7, "out"]], "opacity": [[0.35, 230], [0.9, 0]]},
        }, loop=True)})
 
-# The code puts (320, 500) where the words belong, and writes them into "Image_1".
+#: What the guide says in the tutorial of Tap & Pop, by the numbers that the code knows them by.
+_STAR_LESSONS = (
+    "Popped blocks fill this ring.\nA full ring brings a gift!\nTap to continue.",
+    "Tap two or more blocks\nof one colour to pop them.",
+    "The bigger the group,\nthe more it scores!",
+    "The bomb blasts nine blocks.\nTap it to try!",
+    "Stuck? The shuffle deals\nnew colours. Tap it!",
+    "Lightning clears every block\nof one colour. Tap it!",
+    "Paint gives one block\nanother colour. Tap it!",
+    "Every few minutes a red packet\nis ready. Open this one!",
+    "You won a meteor rain!\nTap anywhere to let it fall.",
+)
+
+# The code puts (320, 500) where the words belong. It writes them into "Image_1", or shows one of "zi", which has a
+# label for each language.
 layout("animation/guider.csb", mascot("mascot", (128, 642)), panel("Image_1", (320, 500), (580, 176)),
-       note("zi", (400, 620), "How to play"))
+       node("zi", (320, 504), [node(f"zi_{number}", None, [label(name, None, text, 30) for name in ("Text_1", "Text_2")])
+                               for number, text in enumerate(_STAR_LESSONS, 1)]))
 layout("animation/guider_hok.csb", panel("Image_1", (320, 500), (580, 176)))

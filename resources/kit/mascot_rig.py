@@ -74,7 +74,7 @@ _MOVES = {
     "win": _cheer(1.8, 4, 24, face=swing("offset", [0, 0], [0, 6], 1.8, 4)),
     "upset1": _idle(3.6, face=swing("offset", [-3, -9], [3, -9], 3.6, 2), mouth={"scale": [[0, [0.9, -0.7]]]},
                     left_arm={"rotation": [[0, -160]]}, right_arm={"rotation": [[0, 160]]}),
-    "present": _cheer(1.1, 2, 16, gift={"scale": [[0, 0], [0.4, 1, "backOut"]]}),
+    "present": _cheer(2.5, 4, 16, gift={"scale": [[0, 0], [0.4, 1, "backOut"]]}),
 }
 _FILE = layout("kit/mascot.csb", _figure(), animations=_MOVES)
 layout("animation/yellowman/yellowman.ExportJson", _figure(at=(0, _ARMATURE_DROP), scale=_ARMATURE_SCALE),

@@ -15,7 +15,8 @@ constexpr float kRingRadius = 85;
 } // namespace
 
 GiftGauge::GiftGauge(Node* manager, Vec2 center, int& count, const int& goal, bool inTutorial)
-    : mManager(manager), mRing(manager->add(Progress::create(kRingPicture, Progress::Shape::Radial), {.at = center, .z = kZ})),
+    : mManager(manager),
+      mRing(manager->add(Progress::create(kRingPicture, Progress::Shape::Radial), {.at = center, .z = kZ})),
       mMarker(manager->add(Node::create(), {.at = center, .z = kZ, .name = "par"})), mCount(count), mGoal(goal) {
     if (isFull() || inTutorial)
         mCount = 0;
@@ -41,7 +42,8 @@ void GiftGauge::flyIn(const std::string& picture, Vec2 from, int z) {
 }
 
 void GiftGauge::celebrate(Mascot* mascot, std::function<void()> then) const {
-    Layout* flash = mManager->add(Layout::create("animation/ProcessNode.csb"), {.at = mRing->position() + Vec2(0, 2), .z = kZ});
+    Layout* flash =
+        mManager->add(Layout::create("animation/ProcessNode.csb"), {.at = mRing->position() + Vec2(0, 2), .z = kZ});
     flash->setScale(0.85f);
     flash->playAndRemove("jindutiao");
 

@@ -170,7 +170,8 @@ void GroupManage::addParticle(Cell cell, int colour, Burst burst) {
 
 void GroupManage::scoreMotion(int points, Cell cell) {
     constexpr float kFlight = 0.8f;
-    Node* digits = add(kzAtlasLabel::createWithInt(points, "ziti/new/txt_score.png"), {.at = posToposition(cell), .z = kPointsZ});
+    Node* digits =
+        add(kzAtlasLabel::createWithInt(points, "ziti/new/txt_score.png"), {.at = posToposition(cell), .z = kPointsZ});
     digits->add(Particles::create("lizi/fenshu/fstw.plist"), {.at = Vec2(digits->size().width / 2, 0)});
     digits->run(sequence(together(moveTo(kFlight, kz::posChange({416, 1019})), scaleTo(kFlight, 0.7f)), removeSelf()));
 }

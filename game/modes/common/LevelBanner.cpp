@@ -10,18 +10,20 @@ constexpr float kBannerFontSize = 50;
 constexpr float kBannerRise = 200;
 constexpr float kBannerHold = 1.1f;
 constexpr float kGoalDrop = 50;
-constexpr int kBannerZ = 4;
 /// Keeps the words readable over blocks of any colour.
 constexpr Color kInk{26, 20, 80};
 
 Label* bannerLabel(const char* key, const char* secondLanguageFormat, int value) {
     const bool isSecondLanguage = gameData().language == GameData::kSecondLanguage;
     const std::string format = isSecondLanguage ? secondLanguageFormat : kzTTFLabel::getStringByKey(key);
-    return Label::create(kzTTFLabel::getNameByInt(format, value),
-                         {.font = kz::kGameFont, .size = kBannerFontSize, .outline = kInk});
+    return createBannerLabel(kzTTFLabel::getNameByInt(format, value));
 }
 
 } // namespace
+
+Label* createBannerLabel(std::string text) {
+    return Label::create(std::move(text), {.font = kz::kGameFont, .size = kBannerFontSize, .outline = kInk});
+}
 
 Label* createLevelLabel(int level) {
     return bannerLabel("guanshu", "Level: %d", level);
@@ -35,12 +37,12 @@ Action swellAndFade(float hold) {
     return sequence(delay(0.2f), scaleTo(0.2f, 1.2f), scaleTo(0.2f, 1), delay(hold), fadeOut(0.3f));
 }
 
-void showLevelBanner(Node* parent, Vec2 start, int level, int target) {
+void showLevelBanner(Node* parent, Vec2 start, int level, int target, int z) {
     const Action rise = moveBy(0.3f, {0, kBannerRise});
-    Label* title = parent->add(createLevelLabel(level), {.at = start, .z = kBannerZ});
+    Label* title = parent->add(createLevelLabel(level), {.at = start, .z = z});
     title->run(sequence(rise, delay(kBannerHold), fadeOut(0.3f), removeSelf()));
 
-    Label* goal = parent->add(createGoalLabel(target), {.at = start - Vec2{0, kGoalDrop}, .z = kBannerZ});
+    Label* goal = parent->add(createGoalLabel(target), {.at = start - Vec2{0, kGoalDrop}, .z = z});
     goal->setAnchor({0.5f, 1});
     goal->run(sequence(rise, swellAndFade(), removeSelf()));
 }

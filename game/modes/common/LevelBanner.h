@@ -5,6 +5,9 @@
 #include "engine/actions/Action.h"
 #include "engine/graphics/Label.h"
 
+/// Large words that can be read over a board.
+[[nodiscard]] engine::Label* createBannerLabel(std::string text);
+
 /// "Level 3" and "Goal 2300", in the current language.
 [[nodiscard]] engine::Label* createLevelLabel(int level);
 [[nodiscard]] engine::Label* createGoalLabel(int target);
@@ -13,7 +16,12 @@
 [[nodiscard]] engine::Action swellAndFade(float hold = 0.5f);
 
 /// Both labels, which rise from `start`, stay a moment and remove themselves.
-void showLevelBanner(engine::Node* parent, engine::Vec2 start, int level, int target);
+void showLevelBanner(engine::Node* parent, engine::Vec2 start, int level, int target, int z = 4);
+
+/// Whether a gift is offered after this level of the tap-group modes: after 4, 6, 8 and so on.
+[[nodiscard]] constexpr bool earnsLevelGift(int level) {
+    return level > 3 && level % 2 == 0;
+}
 
 /// Shows the ad that follows a level, unless this is the first level-up of a game.
 void openLevelWinAd(int level);

@@ -59,5 +59,6 @@ void rumbleWhileShown(Node* manager, Node* cover) {
 }
 
 Node* createLightningGlow() {
-    return createFlicker(pages::inLanguage("animation/tupian/prop4_%02d_Z.png", "animation/tupian/prop4_%02d.png"), "prop4-%02d", 2);
+    return createFlicker(pages::inLanguage("animation/tupian/prop4_%02d_Z.png", "animation/tupian/prop4_%02d.png"),
+                         "prop4-%02d", 2);
 }

@@ -21,7 +21,8 @@ struct Lightning {
 void addStrike(engine::Node* parent, engine::Vec2 position, int z, std::function<void()> then, float scale = 1);
 
 /// A beam in one of the colours "red", "yellow", "blue", "green" and "purple".
-void addBeam(engine::Node* parent, engine::Vec2 from, engine::Vec2 to, int z, const std::string& colour, float thickness);
+void addBeam(engine::Node* parent, engine::Vec2 from, engine::Vec2 to, int z, const std::string& colour,
+             float thickness);
 
 /// Shakes the manager and crackles for as long as `cover`, which lies over the board meanwhile, is on the stage.
 void rumbleWhileShown(engine::Node* manager, engine::Node* cover);

@@ -27,7 +27,8 @@ void launch(Node* manager, Vec2 from, Vec2 to, float growth, int& soundCounter, 
     meteor->setAnchor({0.8f, 0.5f});
     meteor->setRotation(std::trunc(std::atan2(from.y - to.y, to.x - from.x) / kRoughPi * 180));
     meteor->setScale(0);
-    meteor->run(sequence(together(scaleTo(growth, 1), moveTo(kFlightTime, to)), removeSelf(), call(std::move(arrived))));
+    meteor->run(
+        sequence(together(scaleTo(growth, 1), moveTo(kFlightTime, to)), removeSelf(), call(std::move(arrived))));
     kzMusic::playEffect(kzTTFLabel::getNameByInt("video/lxy_%02d.mp3", ++soundCounter % kMeteorSounds + 1));
 }
 
@@ -57,7 +58,8 @@ void MeteorRain::start(Node* manager, int& soundCounter) const {
 }
 
 void markMeteorHit(Node* manager, Node* block, float emberScale) {
-    block->add(Particles::create("lizi/liuxing2_hit.plist"), {.at = block->size().center(), .z = 10})->setScale(emberScale);
+    block->add(Particles::create("lizi/liuxing2_hit.plist"), {.at = block->size().center(), .z = 10})
+        ->setScale(emberScale);
     manager->add(Layout::create("animation/xiaochu.csb"), {.at = block->position() + Vec2(0, 32), .z = 12})
         ->playAndRemove("red_line");
 }

@@ -15,7 +15,8 @@ struct PrizeFlight {
 /// Flies it for a second. Then it sparkles, `credit` runs and the game is saved. Should the manager leave the stage
 /// before that, the prize is credited all the same; so `credit` touches only the game's data, and `shown`, which may
 /// be empty, brings the screen up to date.
-void flyPrize(engine::Node* manager, const PrizeFlight& flight, std::function<void()> credit, std::function<void()> shown = {});
+void flyPrize(engine::Node* manager, const PrizeFlight& flight, std::function<void()> credit,
+              std::function<void()> shown = {});
 
 /// The picture of prop 1 to 4, or of the meteor rain for 0.
 [[nodiscard]] std::string propIcon(int number);

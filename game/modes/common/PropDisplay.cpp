@@ -14,7 +14,8 @@ PropTags::PropTags(Node* manager, int number, Vec2 button, int price)
     mPriceTag->add(Sprite::create("animation/Start/image9.png"), {.at = middle + Vec2(10, -2)})->setScale(0.5f);
     mPriceTag->add(kzTTFLabel::createWithInt(price, 18), {.at = middle + Vec2(-10, 1)});
 
-    manager->add(mStockTag, {.at = button + Vec2(30, -30), .z = 1, .name = kzTTFLabel::getNameByInt("pricenode%d", number)});
+    manager->add(mStockTag,
+                 {.at = button + Vec2(30, -30), .z = 1, .name = kzTTFLabel::getNameByInt("pricenode%d", number)});
     mStockTag->add(mStock, {.at = mStockTag->size().center(), .z = 2});
 }
 
@@ -31,7 +32,8 @@ Node* createFlicker(const char* pictureFormat, const char* nameFormat, int frame
         Node* frame = node->add(Sprite::create(kzTTFLabel::getNameByInt(pictureFormat, number)),
                                 {.name = kzTTFLabel::getNameByInt(nameFormat, number)});
         frame->setVisible(number == 1);
-        const float before = kFrameTime * static_cast<float>(number - 1), behind = kFrameTime * static_cast<float>(frames - number);
+        const float before = kFrameTime * static_cast<float>(number - 1),
+                    behind = kFrameTime * static_cast<float>(frames - number);
         frame->run(forever(sequence(delay(before), show(), delay(kFrameTime), hide(), delay(behind))));
     }
     return node;
@@ -39,7 +41,8 @@ Node* createFlicker(const char* pictureFormat, const char* nameFormat, int frame
 
 void whirlInPlaceOf(Node* button, int z) {
     button->setVisible(false);
-    Layout* whirl = button->parent()->add(Layout::create("animation/prop_status_reset.csb"), {.at = button->position(), .z = z});
+    Layout* whirl =
+        button->parent()->add(Layout::create("animation/prop_status_reset.csb"), {.at = button->position(), .z = z});
     whirl->play();
     whirl->run(sequence(after(0.4f, [button] { button->setVisible(true); }), removeSelf()));
 }

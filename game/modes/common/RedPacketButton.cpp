@@ -13,7 +13,8 @@ constexpr Vec2 kClockOffset{0, -45};
 
 Menu* createMenu(std::function<void()> pressed) {
     const char* picture = pages::inLanguage("animation/Start/image5_Z.png", "animation/Start/image5.png");
-    Menu* menu = kzMenu::createWithImage2(picture, [pressed = std::move(pressed)](MenuItem*) { pressed(); }, true);
+    Menu* menu = kzMenu::createWithImage2(
+        picture, [pressed = std::move(pressed)](MenuItem*) { pressed(); }, true);
     // So that it turns about the packet.
     menu->setAnchor({0, 0});
     return menu;
@@ -26,7 +27,8 @@ RedPacketButton::RedPacketButton(Node* manager, Style style, int& seconds, std::
       mClock(kzTTFLabel::createWithString(kz::clockText(seconds), 20)),
       mTip(kzTTFLabel::createWithString(kzTTFLabel::getStringByKey("hongbaotip"), mStyle.tipSize)) {
     manager->add(mMenu, {.at = mStyle.place, .z = kZ, .name = "hongbaomenu"});
-    manager->add(mClock, {.at = mStyle.place + kClockOffset, .z = kZ, .name = mStyle.clockName})->setColor(mStyle.clockColor);
+    manager->add(mClock, {.at = mStyle.place + kClockOffset, .z = kZ, .name = mStyle.clockName})
+        ->setColor(mStyle.clockColor);
     manager->add(mTip, {.at = mStyle.tipPlace, .z = kZ})->setColor(kYellow);
     mTip->setVisible(false);
     if (mSeconds == 0)
@@ -47,7 +49,8 @@ void RedPacketButton::beckon() const {
     showClock(false);
     mClock->setText(kz::clockText(waitAfterNextClaim(gameData().hongbaoNum)));
     if (mStyle.handOffset)
-        mManager->add(handNode::create(), {.at = mClock->position() + *mStyle.handOffset, .z = mStyle.handZ, .name = kHandName});
+        mManager->add(handNode::create(),
+                      {.at = mClock->position() + *mStyle.handOffset, .z = mStyle.handZ, .name = kHandName});
     else
         mMenu->run(forever(sequence(rotateTo(0.5f, -2), rotateTo(0.5f, 2))));
 }
@@ -62,7 +65,8 @@ void RedPacketButton::shake() const {
     constexpr float kStepSeconds = 0.05f, kStepDegrees = 5;
     std::vector<Action> swings;
     for (const float size : {4.0f, 3.0f, 2.0f, 1.0f})
-        swings.push_back(sequence(rotateTo(kStepSeconds * size, kStepDegrees * size), rotateTo(kStepSeconds * size, -kStepDegrees * size)));
+        swings.push_back(sequence(rotateTo(kStepSeconds * size, kStepDegrees * size),
+                                  rotateTo(kStepSeconds * size, -kStepDegrees * size)));
     mMenu->run(sequence(sequence(std::move(swings)), rotateTo(kStepSeconds, 0)));
 }
 

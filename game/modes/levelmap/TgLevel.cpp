@@ -23,21 +23,28 @@ Vec2 tilePlace(int level) {
 
 } // namespace
 
+void TgLevel::open() {
+    runningScene()->add(create(), {.z = kz::kPageZ, .tag = kz::kPageTag});
+}
+
 bool TgLevel::init() {
     mCleared = std::clamp(gameData().getTgLevelPost(), 0, kLevelCount);
     swallowTouches();
     const Node* layout = add(Layout::createFullScreen("animation/tgLevel.csb"));
-    layout->child<Label>("progress")->setText(kzTTFLabel::getNameByInt(kzTTFLabel::getStringByKey("tglevel_cleared"), mCleared, kLevelCount));
+    layout->child<Label>("progress")
+        ->setText(kzTTFLabel::getNameByInt(kzTTFLabel::getStringByKey("tglevel_cleared"), mCleared, kLevelCount));
     addList(layout->child("list"));
     pages::closeOnTap(this, "Button_cha");
     return true;
 }
 
 void TgLevel::addList(Node* frame) const {
-    ScrollView* list = frame->add(ScrollView::create(frame->size() + Size(kMargin, kMargin) * -2), {.at = Vec2(kMargin, kMargin)});
+    ScrollView* list =
+        frame->add(ScrollView::create(frame->size() + Size(kMargin, kMargin) * -2), {.at = Vec2(kMargin, kMargin)});
     list->container()->setSize({kColumns * kPitch.width, kRows * kPitch.height});
     for (int level = 1; level <= kLevelCount; ++level)
-        list->container()->add(createTile(level), {.at = tilePlace(level), .name = kzTTFLabel::getNameByInt("level%d", level)});
+        list->container()->add(createTile(level),
+                               {.at = tilePlace(level), .name = kzTTFLabel::getNameByInt("level%d", level)});
     list->centerOn(tilePlace(std::min(mCleared + 1, kLevelCount)).y);
 }
 

@@ -7,6 +7,8 @@
 class TgLevel : public engine::Layer {
 public:
     static TgLevel* create() { return engine::make<TgLevel>(); }
+    /// Lays a new one over the running scene.
+    static void open();
     bool init();
 
 private:

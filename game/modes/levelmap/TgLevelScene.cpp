@@ -34,7 +34,8 @@ bool TgLevelScene::init() {
 void TgLevelScene::addSurroundings() {
     constexpr float kMargin = 10;
     const Rect area = boardArea();
-    add(Sprite::createSliced("levels/ground.png"), {.at = area.center()})->setSize(area.size + Size(kMargin, kMargin) * 2);
+    add(Sprite::createSliced("levels/ground.png"), {.at = area.center()})
+        ->setSize(area.size + Size(kMargin, kMargin) * 2);
 
     // In front of the blocks, which drop in from above.
     mHeading = add(Layout::create("levels/heading.csb"), {.at = kz::posChange({}), .z = kBoardZ + 1});

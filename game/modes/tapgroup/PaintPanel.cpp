@@ -43,7 +43,9 @@ void PaintPanel::addColours(const Options& options, Vec2 leftEnd) {
     for (int colour = 1; colour <= stars::kColours; ++colour) {
         if (colour == options.colour)
             continue;
-        const auto choose = [chosen = options.chosen, colour, from = leftEnd + Vec2(35 + 70 * slot, 0)](MenuItem*) { chosen(colour, from); };
+        const auto choose = [chosen = options.chosen, colour, from = leftEnd + Vec2(35 + 70 * slot, 0)](MenuItem*) {
+            chosen(colour, from);
+        };
         Menu* button = add(kzMenu::createWithImage2(blockPicture(colour - 1), choose, true),
                            {.at = leftEnd + Vec2(25 + 76 * slot++, 0), .z = kButtonZ, .tag = colour});
         button->setAnchor({0, 0});

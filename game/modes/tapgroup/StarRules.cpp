@@ -29,7 +29,8 @@ int drawTutorialColour(Cell cell, const Draw& draw) {
         return 1;
     if (holds(tutorialRow(), cell))
         return 2;
-    const bool touchesThem = (cell.row == kTopRow && cell.col >= 1) || (cell.row == kTopRow - 1 && cell.col >= 2 && cell.col <= 8);
+    const bool touchesThem =
+        (cell.row == kTopRow && cell.col >= 1) || (cell.row == kTopRow - 1 && cell.col >= 2 && cell.col <= 8);
     return touchesThem ? draw() % 3 + 3 : drawColour(draw);
 }
 
@@ -46,7 +47,9 @@ std::vector<Cell> recolour(GroupBoard& board, const Draw& draw) {
 
 std::vector<Cell> blastCells(const GroupBoard& board, Cell center) {
     std::vector<Cell> cells = board.filledCells();
-    std::erase_if(cells, [center](Cell cell) { return std::abs(cell.col - center.col) > 1 || std::abs(cell.row - center.row) > 1; });
+    std::erase_if(cells, [center](Cell cell) {
+        return std::abs(cell.col - center.col) > 1 || std::abs(cell.row - center.row) > 1;
+    });
     return cells;
 }
 

@@ -22,7 +22,8 @@ void StartManage::throwBomb(Cell cell) {
     kzMusic::playEffect("video/boom.mp3");
 
     const auto flash = [this, cell] {
-        add(Layout::create("animation/prop_skill_bomb.csb"), {.at = posToposition(cell), .z = kEffectZ})->playAndRemove();
+        add(Layout::create("animation/prop_skill_bomb.csb"), {.at = posToposition(cell), .z = kEffectZ})
+            ->playAndRemove();
     };
     // One chain, so that the blast comes before the collapse however long a frame is.
     run(sequence(after(kFlight, flash), after(0.1f, [this, cell] { detonate(cell); }),
@@ -51,11 +52,13 @@ void StartManage::showNewColour(Cell cell) {
     StartBox* old = blockAt(cell);
     old->setTag(kNoTag);
     old->run(sequence(scaleTo(kShrink, 0), removeSelf()));
-    boardClip->add(Layout::create("animation/prop_skill_reset.csb"), {.at = old->position(), .z = 5})->playAndRemove("red");
+    boardClip->add(Layout::create("animation/prop_skill_reset.csb"), {.at = old->position(), .z = 5})
+        ->playAndRemove("red");
 
     StartBox* block = addBlock(cell);
     block->setScale(0);
-    block->run(sequence(delay(kShrink), scaleTo(kSpring, boxscale * 1.1f), scaleTo(kSpring, boxscale * 0.9f), scaleTo(kSpring, boxscale)));
+    block->run(sequence(delay(kShrink), scaleTo(kSpring, boxscale * 1.1f), scaleTo(kSpring, boxscale * 0.9f),
+                        scaleTo(kSpring, boxscale)));
 }
 
 void StartManage::endShuffle() {
@@ -129,12 +132,14 @@ void StartManage::paint(Cell cell, int colour, Vec2 from) {
 
     StartBox* block = boardClip->add(StartBox::createBox(colour), {.at = from, .z = kBlockZ});
     const auto land = [this, block, cell, colour] {
-        add(Layout::create("animation/prop_skill_paint.csb"), {.at = posToposition(cell), .z = kEffectZ})->playAndRemove("change");
+        add(Layout::create("animation/prop_skill_paint.csb"), {.at = posToposition(cell), .z = kEffectZ})
+            ->playAndRemove("change");
         kzMusic::playEffect("video/qiehuan.mp3");
         block->setTag(colourMap.keyOf(cell));
         colourMap.set(cell, colour);
     };
-    block->run(sequence(moveTo(0.5f, posToposition(cell)), call(land), scaleTo(0.2f, boxscale), call([this] { touchHandle(); })));
+    block->run(sequence(moveTo(0.5f, posToposition(cell)), call(land), scaleTo(0.2f, boxscale),
+                        call([this] { touchHandle(); })));
 }
 
 void StartManage::getBoom() {
@@ -151,6 +156,7 @@ void StartManage::getBoom() {
     };
     Node* bomb = add(Sprite::create("animation/tupian/1.png"), {.at = middle, .z = kEffectZ + 1});
     bomb->setScale(3);
-    bomb->run(sequence(delay(kShowing), together(moveTo(kFlight, {visibleSize().width - 200, propBarY}), scaleTo(kFlight, 1)),
+    bomb->run(sequence(delay(kShowing),
+                       together(moveTo(kFlight, {visibleSize().width - 200, propBarY}), scaleTo(kFlight, 1)),
                        call(credit), removeSelf()));
 }

@@ -32,7 +32,8 @@ void StartManage::initProps() {
 
 void StartManage::addPropButton(Prop prop) {
     const Vec2 place{kBarLeft + kBarPitch * static_cast<float>(indexOf(prop)), propBarY};
-    add(getProp(prop), {.at = place, .z = kPropZ, .name = kzTTFLabel::getNameByInt("prop%d", numberOf(prop))})->setScale(1.2f);
+    add(getProp(prop), {.at = place, .z = kPropZ, .name = kzTTFLabel::getNameByInt("prop%d", numberOf(prop))})
+        ->setScale(1.2f);
     setHighlighted(prop, false);
     if (!tutorialOn)
         mPropTags.emplace_back(this, numberOf(prop), place, stars::priceOf(prop));

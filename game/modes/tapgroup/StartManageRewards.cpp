@@ -112,9 +112,15 @@ void StartManage::grant(PacketPrize prize) {
         tutorialOn ? setGuide4() : startRain();
     } else {
         const auto prop = static_cast<Prop>(prize.number);
-        const PrizeFlight flight{propIcon(prize.number), RedPacketPage::kPrizePlace, propButton(prop)->position(),
-                                 kz::kPageZ, kIconScale, kArrivingIconScale, kIconScale};
-        flyPrize(this, flight, [prop] { ++gameData().propNum[indexOf(prop)]; }, [this, prop] { propNumShow(prop); });
+        const PrizeFlight flight{propIcon(prize.number),
+                                 RedPacketPage::kPrizePlace,
+                                 propButton(prop)->position(),
+                                 kz::kPageZ,
+                                 kIconScale,
+                                 kArrivingIconScale,
+                                 kIconScale};
+        flyPrize(
+            this, flight, [prop] { ++gameData().propNum[indexOf(prop)]; }, [this, prop] { propNumShow(prop); });
     }
     mRedPacket->rewind();
     mRedPacket->showClock(!tutorialOn);
@@ -168,9 +174,11 @@ void StartManage::cubeGift() {
     const int diamonds = pages::drawGiftDiamonds();
     const Prop prop = stars::kProps[kz::randomBelow(stars::kProps.size())];
     Node* shelf = layout->find("reward");
-    shelf->add(pages::makePrizeBubble("animation/Shop/1.png"), {.at = tutorialOn ? Vec2() : shelf->child("reward1")->position(), .z = 1});
+    shelf->add(pages::makePrizeBubble("animation/Shop/1.png"),
+               {.at = tutorialOn ? Vec2() : shelf->child("reward1")->position(), .z = 1});
     if (!tutorialOn)
-        shelf->add(pages::makePrizeBubble(propIcon(numberOf(prop))), {.at = shelf->child("reward2")->position(), .z = 1});
+        shelf->add(pages::makePrizeBubble(propIcon(numberOf(prop))),
+                   {.at = shelf->child("reward2")->position(), .z = 1});
 
     gameData().isGuiding = true;
     layer->whenLeaving([this] { gameData().isGuiding = tutorialOn; });
@@ -194,7 +202,14 @@ void StartManage::cubeReward(int diamonds, Prop prop) {
     flyGiftDiamonds(this, diamonds, diamondCounter());
     if (tutorialOn)
         return;
-    const PrizeFlight flight{propIcon(numberOf(prop)), {355, 726}, propButton(prop)->position(), 11, 1, kArrivingIconScale, kIconScale, false};
+    const PrizeFlight flight{propIcon(numberOf(prop)),
+                             {355, 726},
+                             propButton(prop)->position(),
+                             11,
+                             1,
+                             kArrivingIconScale,
+                             kIconScale,
+                             false};
     const auto credit = [prop] {
         gameData().changeLimitPropNum(indexOf(prop), 1);
         gameData().newPropId = numberOf(prop);

@@ -62,7 +62,8 @@ bool StartManage::guideAdmits(Vec2 point) {
 bool StartManage::guideAdmitsPop(Vec2 point) {
     if (!isOnBoard(point) || (tutorialStep != Step::Pair && tutorialStep != Step::Row))
         return false;
-    if (std::ranges::count(tutorialStep == Step::Pair ? stars::tutorialPair() : stars::tutorialRow(), positionTopos(point)) == 0)
+    if (std::ranges::count(tutorialStep == Step::Pair ? stars::tutorialPair() : stars::tutorialRow(),
+                           positionTopos(point)) == 0)
         return false;
     closeBoardGuide();
     setBusy(true);
@@ -87,7 +88,9 @@ Node* StartManage::createGuidePage(int text, int dimming) {
     guide->child("mascot")->setPosition({130, 330});
     for (const Ref<Node>& each : guide->child("zi")->children())
         each->setVisible(each.get() == textOf(page, text));
-    textOf(page, text)->child(gameData().language == GameData::kSecondLanguage ? "Text_2" : "Text_1")->setVisible(false);
+    textOf(page, text)
+        ->child(gameData().language == GameData::kSecondLanguage ? "Text_2" : "Text_1")
+        ->setVisible(false);
 
     const auto skip = [this, page](MenuItem*) {
         page->removeFromParent();
@@ -109,7 +112,8 @@ Node* StartManage::openBoardGuide(int text, Vec2 hand, const std::vector<Cell>& 
 
     Node* page = runningScene()->add(createGuidePage(text, 0), {.z = kz::kPageZ, .tag = kz::kPageTag});
     for (const Cell cell : group)
-        page->add(Sprite::create(blockPicture(colourMap.at(cell) - 1)), {.at = posToposition(cell), .z = 2})->setScale(boxscale);
+        page->add(Sprite::create(blockPicture(colourMap.at(cell) - 1)), {.at = posToposition(cell), .z = 2})
+            ->setScale(boxscale);
     page->add(handNode::create(), {.at = hand, .z = 4, .name = kHandName});
     mBoardGuide = page;
     return page;
@@ -152,7 +156,8 @@ void StartManage::setGuide3() {
 }
 
 void StartManage::setGuide4() {
-    Node* page = runningScene()->add(createGuidePage(kRainText, kz::kPageDimming), {.z = kz::kPageZ, .tag = kz::kPageTag});
+    Node* page =
+        runningScene()->add(createGuidePage(kRainText, kz::kPageDimming), {.z = kz::kPageZ, .tag = kz::kPageTag});
     onFirstTouch(page, guarded(this, [this, page] {
                      page->removeFromParent();
                      startRain();
