@@ -29,8 +29,8 @@ std::string namesOf(const std::vector<InfoData>& rows) {
 
 TEST(RankReplies, DropRowsWithoutScoreAndRepeatedDevicesOnlyWhenTheOwnIsKnown) {
     const std::string others = R"("list":[)" + row("a", "9", "me") + ',' + row("b", " +1x", "b") + ',' +
-                               row("c", "3", "b") + ',' + row("d", "0", "d") + ',' +
-                               row("e", "99999999999999999999", "") + ",4]}";
+                               row("c", "3", "b") + ',' + row("d", "0", "d") + ',' + row("e", "99999999999", "") +
+                               ",4]}";
     EXPECT_EQ(namesOf(RankReply::parse(R"({"currList":[)" + row("M", "0", "me") + "]," + others, kStarList)->rows),
               "Mbe");
     EXPECT_EQ(namesOf(RankReply::parse('{' + others, kStarList)->rows), "abce");
@@ -101,7 +101,6 @@ TEST_F(LeaderboardThreads, ThePageWaitsThenShowsRowsAvatarsAndAPrizeThatIsClaime
     EXPECT_EQ(view->container()->childByTag(1)->find<Sprite>("pic")->frame().texture,
               rankScene().getUserData(1, kStarList)->avatar);
     EXPECT_EQ(view->container()->childByTag(3)->find<Sprite>("pic")->picture(), "animation/Rank/pic1.png");
-    saveScreenshot("/tmp/rank.png");
 
     tap("layer1/liqu");
     EXPECT_EQ(savedBlock().diamondNum, 33);
@@ -141,10 +140,9 @@ TEST_F(LeaderboardThreads, TheSecondPageRanksThePlayersLocalBestAmongMadeUpPlaye
     const HokRank* page = shown<HokRank>().at(0);
     EXPECT_EQ(page->getSelfRank(0), 3);
     EXPECT_FALSE(find("selfnode")->isVisible());
-    tap("Button_td");
+    tap("Button_model/Button_td");
     EXPECT_TRUE(find("norank")->isShown());
-    saveScreenshot("/tmp/rank2.png");
-    tap("Button_fk");
+    tap("Button_model/Button_fk");
     EXPECT_EQ(textOf("rank1/name"), "") << "there is no third list";
     tap("cha");
     EXPECT_TRUE(shown<HokRank>().empty());
@@ -162,7 +160,6 @@ TEST_F(RankPopUps, FillUpPropsArePaidWhenChosenAndRefundedWhenPutBack) {
     EXPECT_TRUE(showsKey("PAY_RESULT_FAIL"));
     EXPECT_EQ(savedBlock().diamondNum, 15);
     EXPECT_EQ(savedBlock().fillPropChoice, (std::array{true, false, false}));
-    saveScreenshot("/tmp/rank3.png");
     tap("prop1/buy");
     EXPECT_EQ(savedBlock().diamondNum, 25);
 

@@ -11,8 +11,8 @@ using State = _GAME_STATE;
 namespace {
 
 const std::vector<std::string> kSmallBoard{"3455......", //
-                                           "1123......", //
-                                           "4322......"};
+                                           "11231.....", //
+                                           "43221....."};
 
 class Stars : public support::GameTest {
 protected:
@@ -239,7 +239,7 @@ TEST_F(Stars, TheShuffleLeavesAPairAndLightningClearsAColour) {
     EXPECT_TRUE(game()->board().cellsOf(3).empty());
     tap("prop3");
     settle();
-    EXPECT_EQ(blocksLeft(), 9);
+    EXPECT_EQ(blocksLeft(), 11);
     EXPECT_TRUE(game()->chessCanEliminate());
     EXPECT_EQ(savedBlock().diamondNum, 0);
     expectBlocksMatchBoard();
