@@ -67,7 +67,7 @@ void addOwnRow(Node* page, Node* layout) {
     const std::optional<InfoData> own = rankScene().getUserData(kFillUpList);
     if (!own) {
         Node* tip = kzTTFLabel::createWithString(kzTTFLabel::getStringByKey("rankdataload"), 25);
-        page->add(tip, {.at = Vec2(240, 200), .z = 1, .name = "tip"});
+        page->add(tip, {.at = layout->position() + Vec2(240, 200), .z = 1, .name = "tip"});
         return;
     }
     layout->add(rankScene().rankBanner(*own, RankScene::Whose::Own, kFillUpList), {.at = kPlace})->removeChild("liqu");
@@ -77,7 +77,8 @@ void addOwnRow(Node* page, Node* layout) {
         else
             rankScene().rankMainPage(kFillUpList);
     };
-    page->add(kzMenu::createWithImage2("animation/Rank/paihangbangzi.png", showList, true), {.at = kPlace, .z = 10})
+    page->add(kzMenu::createWithImage2("animation/Rank/paihangbangzi.png", showList, true),
+              {.at = layout->position() + kPlace, .z = 10})
         ->setOpacity(0);
 }
 

@@ -8,9 +8,9 @@ from .motion import swing
 from .palette import PINK, YELLOW
 
 _FEATURES = "#2a2150"
-#: The modes show the armature at 0.27 of its size, and hang it from a point above its head.
+#: The modes show the armature at 0.27 of its size, and stand it on the foot of the gift gauge.
 _ARMATURE_SCALE = 0.85 / 0.27
-_ARMATURE_DROP = -50 / 0.27
+_ARMATURE_DROP = 62 / 0.27
 
 
 def _oval(x, y, across, down, fill, **attributes):

@@ -33,7 +33,7 @@ layout("animation/rankroot.csb",
 
 
 def _step(rank, x, rise):
-    return tray(f"rank{rank}", top(x, 232 - rise), (192, 156),
+    return tray(f"rank{rank}", top(320 + x, 232 - rise), (192, 156),
                 sprite(None, mid(0, 40), MEDALS[rank - 1]),
                 label("name", mid(0, -12), "", 24, fit=176),
                 digits("score", mid(0, -50), "ziti/sz_10.png", ""))
@@ -48,7 +48,7 @@ def _line(width, height, fill, rank, name, score):
 
 
 layout("animation/RankPage_hok.csb", backdrop(),
-       heading(None, top(0, 62), "Best players"),
+       heading(None, top("50%", 62), "Best players"),
        _step(2, -204, 0), _step(1, 0, 26), _step(3, 204, 0),
        tray(None, ("50%", 508), (624, 624)),
        node("Button_model", ("50%", 120),
@@ -61,10 +61,14 @@ layout("animation/rankcell2.csb", _line(610, 96, GREEN.edge, [("rank", ""), ("no
        size=(610, 96))
 
 
+# The code puts the player's row about x = 240, so the root stands further right and all else moves back by as much.
+_SHIFT = 80
+
+
 def _prop(number, symbol, name, effect):
-    return tray(f"prop{number}", (320 + 180 * (number - 2), 730), (168, 330),
-                icon_sprite(None, top(0, 58), symbol, 76), label(None, top(0, 122), name, 26, fit=156),
-                note(None, top(0, 170), effect, 20, wrap=156),
+    return tray(f"prop{number}", (320 - _SHIFT + 180 * (number - 2), 730), (168, 330),
+                icon_sprite(None, top("50%", 58), symbol, 76), label(None, top("50%", 122), name, 26, fit=156),
+                note(None, top("50%", 170), effect, 20, wrap=156),
                 icon_sprite("zuanshi", (66, 104), "diamond", 34),
                 text_button("buy", ("50%", 46), "Take", BLUE, (140, 66),
                             children=sprite("huise", mid(), text_button_picture(
@@ -72,14 +76,14 @@ def _prop(number, symbol, name, effect):
 
 
 layout("animation/FillUpProp.csb",
-       panel(None, (320, 760), (580, 620), heading(None, top(0, 66), "Fill Up")),
-       close_button("cha", (592, 1052)),
-       pill(None, (320, 932), "diamond"), node("diamond", (338, 934)),
+       panel(None, (320 - _SHIFT, 760), (580, 620), heading(None, top("50%", 66), "Fill Up")),
+       close_button("cha", (592 - _SHIFT, 1052)),
+       pill(None, (320 - _SHIFT, 932), "diamond"), node("diamond", (338 - _SHIFT, 934)),
        _prop(1, "wand", "Last sweep", "Pops what is left at the end"),
        _prop(2, "crown", "Head start", "Begin with 50,000 points"),
-       _prop(3, "star", "Bonus", "Every pop scores 35% more"),
-       text_button("start", (320, 512), "Play", size=(340, 84), symbol="play"),
-       note(None, (320, 404), "Best players"),
-       tray(None, (320, 326), (580, 110)),
-       [sprite(f"rank{rank}", (90 + 190 * (rank - 1), 329), medal, scale=0.7) for rank, medal in enumerate(MEDALS, 1)],
-       size=FULL)
+       _prop(3, "star", "Bonus", "Pops score 35% more"),
+       text_button("start", (320 - _SHIFT, 512), "Play", size=(340, 84), symbol="play"),
+       note(None, (320 - _SHIFT, 404), "Best players"),
+       tray(None, (320 - _SHIFT, 326), (580, 110)),
+       [sprite(f"rank{rank}", (84 - _SHIFT + 190 * (rank - 1), 329), medal, scale=0.6) for rank, medal in enumerate(MEDALS, 1)],
+       position=(_SHIFT, 0))

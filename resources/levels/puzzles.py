@@ -9,9 +9,9 @@ texts(tglevel_cleared="%d of %d cleared", tglevel_locked="Clear the level before
 
 # The code fills "list" with the tiles.
 layout("animation/tgLevel.csb", backdrop(),
-       heading(None, top(0, 96), "Puzzles", 60), note("progress", top(0, 154), "", 26),
+       heading(None, top("50%", 96), "Puzzles", 60), note("progress", top("50%", 154), "", 26),
        tray("list", ("50%", 110), (608, "100%-300"), anchor=(0.5, 0), opacity=0.6),
-       close_button("Button_cha", top(256, 92)), size=FULL)
+       close_button("Button_cha", top(576, 92)), size=FULL)
 
 for _name, _colour, _symbol in (("cleared", GREEN, "check"), ("next", YELLOW, "play"), ("locked", INDIGO, "lock")):
     picture(f"levels/{_name}.png", 104, 112, slab(104, 112, _colour, 24), icon(_symbol, 26, y=28),
@@ -21,4 +21,3 @@ layout("levels/heading.csb", mascot("mascot", (112, 930)),
        heading("level", (390, 972), "", 60), note(None, (390, 912), "Clear every block", 30),
        tray(None, (390, 852), (250, 50), label("left", mid(), "", 26)),
        animations={"appear": animation({"level": pop_in()})})
-picture("levels/ground.png", 52, 52, box(52, 52, 22, WELL))

@@ -8,6 +8,7 @@ for _colour, _name in zip(FIVE_COLOURS, ("blue", "green", "purple", "red", "yell
     particles(f"lizi/{_name}boom.plist", BURST, count=9, speed=190, speedVariance=100, gravityY=-700, startSize=15,
               palette=f"{_colour.face} {_colour.light}")
 
+picture("stars/ground.png", 66, 66, box(66, 66, 22, WELL))
 picture("animation/Start/limitprop.png", 76, 76, glow(38, WHITE, 0.9), icon("gift", 44))
 picture("animation/Start/frame.png", 280, 280, glow(140, opacity=0.8), scale=0.5)
 

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::array kBursts{"lizi/blueboom.plist", "lizi/greenboom.plist", "lizi/purpleboom.plist",
                              "lizi/redboom.plist", "lizi/yellowboom.plist"};
+constexpr float kBlockSize = 64;
 constexpr int kBurstZ = 11, kPraiseZ = 12, kPointsZ = 15;
 constexpr int kPopSounds = 4;
 constexpr int kGoodGroup = 5;
@@ -18,10 +19,21 @@ constexpr int kGoodGroup = 5;
 } // namespace
 
 void GroupManage::initChess() {
-    boardBottom = gameData().bannerHeight + (GroupBoard::kSide - colourMap.rows()) * static_cast<int>(kCellSize) / 2;
+    constexpr float kLargestCell = 104, kRoomOfSmallBoard = 600, kRim = 10;
+    const auto longestSide = static_cast<float>(std::max(colourMap.columns(), colourMap.rows()));
+    mCellSize = std::clamp(std::floor(kRoomOfSmallBoard / longestSide), kBlockSize, kLargestCell);
+    const float unused = kBlockSize * GroupBoard::kSide - boardArea().size.height;
+    boardBottom = gameData().bannerHeight + static_cast<int>(unused / 2);
+
+    add(Sprite::createSliced("stars/ground.png"), {.at = boardArea().center()})
+        ->setSize(boardArea().size + Size(kRim, kRim) * 2);
     const Rect window{boardArea().origin, {boardArea().size.width, visibleSize().height}};
     boardClip = add(ClipNode::create(DrawNode::createRect(window)), kBoardZ);
     setBusy(true);
+}
+
+float GroupManage::zoom() const {
+    return mCellSize / kBlockSize;
 }
 
 void GroupManage::start() {
@@ -36,16 +48,16 @@ void GroupManage::setBusy(bool busy) {
 }
 
 Rect GroupManage::boardArea() const {
-    const Size size = Size(colourMap.columns(), colourMap.rows()) * kCellSize;
+    const Size size = Size(colourMap.columns(), colourMap.rows()) * mCellSize;
     return {{visibleCenter().x - size.width / 2, boardBottom}, size};
 }
 
 Vec2 GroupManage::posToposition(Cell cell) const {
-    return boardArea().origin + (Vec2(cell.col, cell.row) + Vec2(0.5f, 0.5f)) * kCellSize;
+    return boardArea().origin + (Vec2(cell.col, cell.row) + Vec2(0.5f, 0.5f)) * mCellSize;
 }
 
 Cell GroupManage::positionTopos(Vec2 point) const {
-    const Vec2 cells = (point - boardArea().origin) / kCellSize;
+    const Vec2 cells = (point - boardArea().origin) / mCellSize;
     return {static_cast<int>(cells.x), static_cast<int>(cells.y)};
 }
 
@@ -71,7 +83,7 @@ void GroupManage::boxSequence(std::vector<Cell>& cells, bool upward) {
 
 StartBox* GroupManage::addBlock(Cell cell) {
     StartBox* block = StartBox::createBox(colourMap.at(cell));
-    block->setScale(boxscale);
+    block->setScale(boxscale * zoom());
     return boardClip->add(block, {.at = posToposition(cell), .z = kBlockZ, .tag = colourMap.keyOf(cell)});
 }
 
@@ -147,8 +159,8 @@ float GroupManage::chessMove() {
         StartBox* block = retag(move);
         // It may still be springing back from a shuffle.
         block->stopAllActions();
-        block->setScale(boxscale);
-        block->run(sequence(moveBy(kHop, {0, kCellSize / 2}), moveTo(kHop, posToposition(move.to))));
+        block->setScale(boxscale * zoom());
+        block->run(sequence(moveBy(kHop, {0, mCellSize / 2}), moveTo(kHop, posToposition(move.to))));
     }
     const std::vector<GroupBoard::Move> slides = colourMap.closeColumns();
     const float wait = falls.empty() ? kSlideTime : kFallTime;
@@ -163,7 +175,7 @@ float GroupManage::chessMove() {
 void GroupManage::addParticle(Cell cell, int colour, Burst burst) {
     const Placement place{.at = posToposition(cell), .z = kBurstZ};
     if (colour >= 1 && colour <= std::ssize(kBursts))
-        add(Particles::create(kBursts[colour - 1]), place)->setScale(1.4f);
+        add(Particles::create(kBursts[colour - 1]), place)->setScale(1.4f * zoom());
     if (burst == Burst::WithFlash)
         add(Layout::create("animation/xiaochu.csb"), place)->playAndRemove("red");
 }

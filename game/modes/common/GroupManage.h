@@ -11,8 +11,6 @@ inline constexpr float boxscale = 0.98f;
 /// sets off. Further groups may be tapped while one is popping; the board collapses when the last is gone.
 class GroupManage : public BaseManage {
 public:
-    static constexpr float kCellSize = 64;
-
     using BaseManage::run;
     void run() override { start(); }
     /// Gives the busy state for as long as a chain of actions holds the board.
@@ -50,8 +48,8 @@ protected:
     /// The middle of the board, for points that belong to no cell.
     static constexpr Cell kMiddleCell{5, 5};
 
-    /// Makes room for `colourMap`; one that is not of full size stands in the middle of the usual place. The board is
-    /// busy until told otherwise.
+    /// Makes room for `colourMap`; one with fewer cells gets larger ones, in the middle of the usual place. The board
+    /// is busy until told otherwise.
     void initChess();
     /// A chain of actions takes the board or lets go of it. A paused or finished game keeps its state.
     void setBusy(bool busy);
@@ -103,6 +101,9 @@ protected:
 private:
     StartBox* retag(GroupBoard::Move move);
     void endPop();
+    /// How much larger than their pictures the blocks are.
+    [[nodiscard]] float zoom() const;
 
+    float mCellSize = 0;
     bool mBusy = false;
 };

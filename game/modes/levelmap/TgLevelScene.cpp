@@ -22,7 +22,7 @@ bool TgLevelScene::init() {
         return false;
     colourMap = mFirstBoard = *board;
     initChess();
-    addSurroundings();
+    addHeading();
     lay();
     listen(TouchListener{.began = [this](const Touch& touch) {
         onTap(touch.location);
@@ -31,12 +31,7 @@ bool TgLevelScene::init() {
     return true;
 }
 
-void TgLevelScene::addSurroundings() {
-    constexpr float kMargin = 10;
-    const Rect area = boardArea();
-    add(Sprite::createSliced("levels/ground.png"), {.at = area.center()})
-        ->setSize(area.size + Size(kMargin, kMargin) * 2);
-
+void TgLevelScene::addHeading() {
     // In front of the blocks, which drop in from above.
     mHeading = add(Layout::create("levels/heading.csb"), {.at = kz::posChange({}), .z = kBoardZ + 1});
     mHeading->child<Label>("level")->setText(kzTTFLabel::getNameByInt(kzTTFLabel::getStringByKey("guanshu"), mLevel));

@@ -15,7 +15,7 @@ public:
     void Resurrection() override;
 
 private:
-    void addSurroundings();
+    void addHeading();
     void lay();
     void onTap(engine::Vec2 point);
     void removeBox(Cell cell, Pop pop) override;
