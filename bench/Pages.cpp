@@ -3,6 +3,7 @@
 
 #include "app/StartUp.h"
 #include "bench/Figures.h"
+#include "bench/Painting.h"
 #include "engine/platform/Files.h"
 #include "game/pages/LimitPropLayer.h"
 #include "game/pages/PayScene.h"
@@ -10,8 +11,6 @@
 #include "tests/support/engine/Driver.h"
 
 #include <malloc.h>
-
-#include <set>
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -46,20 +45,10 @@ void startGame(engine::testing::Driver& driver) {
     driver.step();
 }
 
-void paintPictures() {
-    DrawList list;
-    stage().render(list);
-    std::set<const Texture*> painted;
-    list.forEachPolygon([&](const Material& material, auto /*corners*/) {
-        if (material.texture && painted.insert(material.texture.get()).second)
-            benchmark::DoNotOptimize(material.texture->paint());
-    });
-}
-
 void openAndClose(engine::testing::Driver& driver, const Page& page) {
     page.open();
     driver.step(0.25f);
-    paintPictures();
+    bench::paintPictures();
     runningScene()->removeAllChildren();
     driver.step();
 }

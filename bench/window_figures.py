@@ -10,6 +10,7 @@ from desktop import Desktop
 
 LAUNCHES = 7
 IDLE_SECONDS = 5
+SKIP_TUTORIAL_BUTTON = (512, 454)
 
 
 def launch_seconds(start):
@@ -49,6 +50,10 @@ def main(build):
         floor, game = (1000 * min(times) for times in zip(*launches))
         report("Launch to first frame", game, 1.5 * floor, "ms", f"(floor {floor:.1f} ms)")
 
+        # Going straight to a screen runs the preload before the first frame.
+        loaded = 1000 * min(launch_seconds(lambda: desktop.start_game("menu")) for _ in range(LAUNCHES))
+        report("Preload, with the menu after it", loaded - game, 300, "ms")
+
         bare = start_floor()
         floor = resident_megabytes(bare)
         bare.stop()
@@ -56,6 +61,13 @@ def main(build):
         time.sleep(IDLE_SECONDS)
         report("Resident memory in play", resident_megabytes(playing), floor + 40, "MB", f"(floor {floor:.1f} MB)")
         playing.stop()
+
+        board = desktop.start_game("square")
+        time.sleep(IDLE_SECONDS)
+        desktop.click(*SKIP_TUTORIAL_BUTTON)
+        time.sleep(IDLE_SECONDS)
+        report("Load of a still board", percent_of_a_core(board), 2, "%")
+        board.stop()
 
         still = desktop.start_game("fill-up-help")
         time.sleep(IDLE_SECONDS)

@@ -40,9 +40,9 @@ PayScene& overMenu() {
 }
 
 /// The same for a game. Its tutorial is passed over, which would lie on the page.
-GameScene& overGame(GameMode mode) {
-    gameData().oneZeroData.guideDone = gameData().fillGuideDone = true;
-    play(mode);
+GameScene& overGame() {
+    gameData().oneZeroData.guideDone = true;
+    play(GameMode::Square);
     stage().advance(0);
     return *GameScene::current();
 }
@@ -55,7 +55,7 @@ void openOneZero() {
 void openRankUp() {
     rankScene().addUser({.isSelf = true, .nickname = "You", .rank = 1, .score = 5200}, kStarList);
     rankScene().addUser({.nickname = "Sample", .rank = 2, .score = 4800}, kStarList);
-    overGame(GameMode::Square).rankUpUI(2, kStarList, 3, true);
+    overGame().rankUpUI(2, kStarList, 3, true);
 }
 
 void openLevelList() {
@@ -116,8 +116,8 @@ const Screen kScreens[] = {
     {"falling", [] { play(GameMode::Falling); }},
 
     {"rank-up", openRankUp},
-    {"fill-up-result", [] { overGame(GameMode::FillUp).jiesuanPage(); }},
-    {"second-fail-page", [] { overGame(GameMode::Square).hokFaildPage(); }},
+    {"fill-up-result", [] { overGame().jiesuanPage(); }},
+    {"second-fail-page", [] { overGame().hokFaildPage(); }},
     {"picture-settings", [] { showMenu()->find<MainScene>("mainlayer")->set(); }},
     {"game-hall", openGameHallPage},
 

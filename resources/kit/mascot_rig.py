@@ -69,6 +69,8 @@ _MOVES = {
     "stand2": _idle(3.6, face={"offset": _LOOK_ABOUT}),
     "stand3": _idle(3, hop=swing("rotation", -4, 4, 3, 2), left_arm=swing("rotation", -135, -110, 3, 2)),
     "stand4": _idle(2.8, right_foot=swing("offset", [0, 0], [2, 6], 2.8, 5)),
+    "sulk": _idle(4, face={"offset": [[0, [0, -6]]]}, mouth={"scale": [[0, [0.9, -0.6]]]},
+                  left_arm={"rotation": [[0, -160]]}, right_arm={"rotation": [[0, 160]]}),
     "cheer2": _cheer(1, 2, 18),
     "cheer3": _cheer(1.2, 3, 28, figure=swing("rotation", -6, 6, 1.2, 2)),
     "win": _cheer(1.8, 4, 24, face=swing("offset", [0, 0], [0, 6], 1.8, 4)),

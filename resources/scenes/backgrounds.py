@@ -42,8 +42,9 @@ def _background(stem, *children, size=FULL):
 
 
 # Drag & Fit and Falling Blocks: the code shows "square_well" for the one and "next_pieces" for the other.
+# The mascot holds still, so that nothing is drawn while the player thinks.
 _background("1010", backdrop(),
-            node("square_well", (0, 0), well("ground", 304, 640), mascot("mascot", (78, 994), scale=0.72),
+            node("square_well", (0, 0), well("ground", 304, 640), mascot("mascot", (78, 994), None, scale=0.72),
                  size=FULL),
             head_up(tray("level_pill", (80, TOP_ROW), (128, 46), note("caption", (44, 24), "Level", 22)),
                     node("level", (110, TOP_ROW)),

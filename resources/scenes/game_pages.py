@@ -37,7 +37,7 @@ picture("animation/Fail/timer1.png", 380, 380,
         *(disc(5 if angle % 30 else 7, QUIET, *polar(178, angle), opacity=0.5) for angle in range(0, 360, 15)), scale=1.5)
 
 layout("animation/faildpage_hok.csb", page("No more moves", (520, 700), close="cha", y=30),
-       mascot("mascot", mid(0, 170), "stand2"),
+       mascot("mascot", mid(0, 170), "sulk"),
        _video_revive("Button_mfjs", mid(0, 10)), _diamond_revive("Button_jxtg", mid(0, -104)),
        text_button("Button_cxks", mid(0, -218), "New game", INDIGO, _WIDE, "restart"),
        round_button("Button_zan", mid(-180, 170), "heart"), size=FULL)
@@ -72,7 +72,7 @@ def _tumbling(index, colour):
 
 # The page plays each animation on a figure of its own, so each shows only its half.
 layout("lost_Export/lost.json",
-       mascot("mascot", (0, 165), "stand2", scale=1.35, visible=False),
+       mascot("mascot", (0, 165), "sulk", scale=1.35, visible=False),
        node("blocks", (0, 0), [_tumbling(*each) for each in enumerate(FIVE_COLOURS[:4])], visible=False),
        animations={
            "lost_loop1": animation({"mascot": {"visible": [[0, True]]} | swing("rotation", -3, 3, 3)}),
@@ -96,7 +96,7 @@ layout(tuple(f"animation/faildpage_fillup_2_{edition}.csb" for edition in ("Z", 
        page("Time's up", (520, 700), close="cha", y=40),
        mascot("mascot", mid(0, 190), "cheer2", scale=0.9),
        tray("score_ground", mid(0, 40), (400, 124), note("caption", mid(0, 38), "Your score")), node("score", mid(0, 22)),
-       node("record", mid(170, 118), icon_sprite("crown", (0, 44), "crown", 56),
+       node("record", mid(160, 142), icon_sprite("crown", (0, 44), "crown", 56),
             heading("words", (0, 0), "New best!", 32, color=YELLOW.light), rotation=12, scale=0),
        text_button("Button_jxtg", mid(0, -96), "Play again", GREEN, _WIDE, "restart"),
        _diamond_revive("Button_cxks", mid(0, -210)),

@@ -54,10 +54,9 @@ picture("ui_gdjc.png", 96, 144, knob(80), icon("more", 46, y=-2), words("More", 
 round_button_picture("animation/Mainpage/set.png", "gear")
 round_button_picture("animation/Mainpage/anniu_sound1.png", "mute", 68)
 round_button_picture("animation/Mainpage/anniu_sound2.png", "sound", 68)
-# The code puts these two almost on the items beside them, so each stands at the far end of a wide picture.
-for _name, _symbol, _reach in (("help", "help", 92), ("about", "info", 190)):
-    picture(f"animation/Mainpage/anniu_{_name}.png", 2 * _reach + 68, 68,
-            group(knob(68), icon(_symbol, 40, y=-2), x=_reach, y=-3 if _name == "help" else 0, scale=0.98))
+# The code puts these two almost on the items beside them, so each stands at the far end of a long picture.
+picture("animation/Mainpage/anniu_help.png", 92, 226, group(knob(68), icon("help", 40, y=-2), x=12, y=-79))
+picture("animation/Mainpage/anniu_about.png", 248, 68, group(knob(68), icon("info", 40, y=-2), x=90))
 
 layout("animation/ExitGame.csb", page("Leave the game?", (500, 560), close="cha"),
        mascot("mascot", mid(0, 70)),

@@ -10,7 +10,11 @@ import unittest
 from desktop import Desktop, wait_until
 
 DIAMONDS_IN_SAVE_FILE = 3380
+SQUARE_SCORE_IN_SAVE_FILE = 928
 START_DIAMONDS = 3
+FIRST_SLOT = (118, 130)
+PAUSE_SYMBOL = (583, 1092)
+EXIT_BUTTON = (320, 395)
 COLLECT_BUTTON = (320, 368)
 
 
@@ -27,11 +31,17 @@ class Window(unittest.TestCase):
         self.assertEqual(result.returncode, status)
         self.assertRegex(result.stderr, rf"\Ablockyard: .*{words}.*\n\Z")
 
-    def saved_diamonds(self):
-        return struct.unpack_from("<i", (self.data / "savadata.dat").read_bytes(), DIAMONDS_IN_SAVE_FILE)[0]
+    def saved(self, offset):
+        return struct.unpack_from("<i", (self.data / "savadata.dat").read_bytes(), offset)[0]
+
+    def colour_at(self, x, y):
+        return struct.unpack_from("3B", self.desktop.screenshot(), 3 * (640 * (1136 - y) + x))
+
+    def is_dimmed(self, x, y):
+        return max(self.colour_at(x, y)) < 100
 
     def is_green(self, x, y):
-        red, green, blue = struct.unpack_from("3B", self.desktop.screenshot(), 3 * (640 * (1136 - y) + x))
+        red, green, blue = self.colour_at(x, y)
         return green > 150 and green > red + 50 and green > blue + 30
 
     def test_a_new_player_collects_the_daily_gift_and_hears_the_game(self):
@@ -41,10 +51,32 @@ class Window(unittest.TestCase):
         self.assertTrue(self.desktop.xdotool("search", "--name", "^Blockyard$"))
         wait_until(lambda: self.is_green(COLLECT_BUTTON[0] - 140, COLLECT_BUTTON[1]), "the daily gift")
         self.desktop.click(*COLLECT_BUTTON)
-        wait_until(lambda: self.saved_diamonds() == START_DIAMONDS + 10, "the gift to be saved")
+        wait_until(lambda: self.saved(DIAMONDS_IN_SAVE_FILE) == START_DIAMONDS + 10, "the gift to be saved")
         self.assertEqual(game.stop(), 0)
         self.assertNotIn("bad resource", game.log())
         self.assertTrue(any(sound.read_bytes()))
+
+    def test_a_game_closed_after_the_tutorial_goes_on(self):
+        game = self.desktop.start_game("square")
+        for finger in ((200, 284), (400, 324)):
+            wait_until(lambda: self.is_dimmed(*PAUSE_SYMBOL), "the tutorial's hint")
+            self.desktop.drag(*FIRST_SLOT, *finger)
+            time.sleep(0.3)
+        wait_until(lambda: self.saved(SQUARE_SCORE_IN_SAVE_FILE) == 230, "two lines to be cleared")
+        self.assertEqual(game.stop(), 0)
+
+        game = self.desktop.start_game("square")
+        time.sleep(0.5)
+        self.desktop.drag(*FIRST_SLOT, 280, 444)
+        wait_until(lambda: self.saved(SQUARE_SCORE_IN_SAVE_FILE) == 260, "the game to go on")
+        self.desktop.back()
+        wait_until(lambda: self.is_dimmed(*PAUSE_SYMBOL), "the pause page")
+        self.assertNotIn("bad resource", game.log())
+
+    def test_the_exit_button_ends_the_process(self):
+        game = self.desktop.start_game("game-hall")
+        self.desktop.click(*EXIT_BUTTON)
+        self.assertEqual(game.process.wait(60), 0)
 
     def test_every_screen_opens_without_a_sound_device(self):
         self.desktop.environment["SDL_AUDIODRIVER"] = "none"
