@@ -67,13 +67,8 @@ def main(build):
         desktop.click(*SKIP_TUTORIAL_BUTTON)
         time.sleep(IDLE_SECONDS)
         report("Load of a still board", percent_of_a_core(board), 2, "%")
-        board.stop()
-
-        still = desktop.start_game("fill-up-help")
-        time.sleep(IDLE_SECONDS)
-        report("Load of a still screen", percent_of_a_core(still), 2, "%")
         desktop.xdotool("search", "--onlyvisible", "--name", "Blockyard", "windowunmap", "--sync")
-        report("Load in the background", percent_of_a_core(still), 2, "%")
+        report("Load in the background", percent_of_a_core(board), 2, "%")
 
 
 main(sys.argv[1])

@@ -22,12 +22,12 @@ def caption(names, text, size, fill=WHITE, heavy=True, canvas=None):
     return picture(names, width, height, (headline if heavy else words)(text, fitted(text, size, width - 4), fill))
 
 
-def digit_strip(name, width, height, fill=WHITE, glyphs=_DIGITS + ":"):
+def digit_strip(name, width, height, fill=WHITE, glyphs=_DIGITS + ":", scale=2):
     """Declares a strip of glyphs that are each exactly `width` by `height`."""
     GLYPH_SIZES[name] = (width, height)
     size = min(height * (1.03 if height >= _HEAVY_FROM else 1.12), width * 1.85)
     room = text_width("0", size) + (size * 0.12 if height >= _HEAVY_FROM else 0)
-    return _strip(name, glyphs, [width] * len(glyphs), height, size, fill, squeeze=min(1, width / room))
+    return _strip(name, glyphs, [width] * len(glyphs), height, size, fill, squeeze=min(1, width / room), scale=scale)
 
 
 def bitmap_font(name, size, fill=WHITE, glyphs=_DIGITS + "+-x/:% "):
@@ -37,11 +37,12 @@ def bitmap_font(name, size, fill=WHITE, glyphs=_DIGITS + "+-x/:% "):
     return json_file(name, {"picture": strip, "height": height, "glyphs": glyphs, "widths": widths}, [strip])
 
 
-def _strip(name, glyphs, widths, height, size, fill, squeeze=1):
+def _strip(name, glyphs, widths, height, size, fill, squeeze=1, scale=2):
     draw, lift = (headline, size * 0.05) if height >= _HEAVY_FROM else (words, 0)
     centres = [sum(widths[:i]) + width / 2 - sum(widths) / 2 for i, width in enumerate(widths)]
     return picture(name, sum(widths), height, *(
-        group(draw(glyph, size, fill), x=x, y=-lift, scale=f"{squeeze:.3f} 1") for glyph, x in zip(glyphs, centres)))
+        group(draw(glyph, size, fill), x=x, y=-lift, scale=f"{squeeze:.3f} 1") for glyph, x in zip(glyphs, centres)),
+        scale=scale)
 
 
 copy("fonts/arial.ttf", FONT_FILE)
@@ -72,7 +73,7 @@ digit_strip("ziti/new/txt_zuanshi.png", 15, 23)
 digit_strip("animation/main_hok/moshi/score_end.png", 30, 48)
 digit_strip("animation/main_hok/moshi/sz01.png", 16, 24)
 digit_strip("animation/main_hok/xydcj/sz_dcj.png", 22, 30)
-digit_strip("animation/Fail/jiesuan.png", 122, 172, glyphs=_DIGITS)
+digit_strip("animation/Fail/jiesuan.png", 122, 172, glyphs=_DIGITS, scale=1)
 digit_strip("animation/zozo_old/sz01.png", 12, 20)
 digit_strip("animation/zozo_old/sz02.png", 22, 32)
 digit_strip("aninmation/fonts/txt_xiangqi.png", 20, 25)

@@ -32,9 +32,9 @@ layout("animation/faildpage.csb",
        text_button("Button_1", mid(0, -378), "No thanks", INDIGO, (260, 76)),
        close_button("cha", _CORNER), size=FULL)
 
-picture("animation/Fail/timer2.png", 320, 320, disc(146, "none", stroke=YELLOW.face, stroke_width=22))
+picture("animation/Fail/timer2.png", 320, 320, disc(146, "none", stroke=YELLOW.face, stroke_width=22), scale=1)
 picture("animation/Fail/timer1.png", 380, 380,
-        *(disc(5 if angle % 30 else 7, QUIET, *polar(178, angle), opacity=0.5) for angle in range(0, 360, 15)), scale=1.5)
+        *(disc(5 if angle % 30 else 7, QUIET, *polar(178, angle), opacity=0.5) for angle in range(0, 360, 15)), scale=0.8)
 
 layout("animation/faildpage_hok.csb", page("No more moves", (520, 700), close="cha", y=30),
        mascot("mascot", mid(0, 170), "sulk"),
