@@ -26,8 +26,7 @@ layout(("animation/PausePage_Z.csb", "animation/PausePage_Y.csb"), page("Paused"
 
 # The code draws the countdown, or the mascot, above the buttons, and shows "countdown_words" with the former.
 layout("animation/faildpage.csb",
-       node("countdown_words", mid(0, 70), heading("title", (0, 0), "Keep going?", 60),
-            note("hint", (0, -64), "Revive and play on with your score", 26), visible=False),
+       heading("countdown_words", mid(0, 70), "Keep going?", 60, visible=False),
        _video_revive("Button_mffh", mid(0, -140)), _diamond_revive("Button_jxtg", mid(0, -259)),
        text_button("Button_1", mid(0, -378), "No thanks", INDIGO, (260, 76)),
        close_button("cha", _CORNER), size=FULL)
