@@ -85,6 +85,11 @@ GiftPage pages::makeGiftPage(float dropForBanner) {
     return {layer, layout};
 }
 
+void pages::closeGiftPage(Node* layer) {
+    layer->removeFromParent();
+    ADManager::closeAd(kGiftBanner);
+}
+
 Sprite* pages::makePrizeBubble(const std::string& picture) {
     Sprite* bubble = Sprite::create("animation/Newhand/xx_paopao.png");
     bubble->setScale(0.9f);
@@ -147,9 +152,8 @@ void PayScene::cubeGift() {
     announceGift(gift.layout->find("xx_line2_2"), amount);
     for (const char* button : {"Button_Cancel", "Button_Lingqu"}) {
         onTap(gift.layout, button, [layer = gift.layer] {
-            layer->removeFromParent();
+            closeGiftPage(layer);
             gameData().dataSave();
-            ADManager::closeAd(kGiftBanner);
         });
     }
     runningScene()->add(gift.layer, {.z = kz::kPageZ, .tag = kz::kPageTag});

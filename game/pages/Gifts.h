@@ -32,6 +32,9 @@ constexpr float kGiftDropForBanner = 0.08f;
 /// Makes the page, which the caller adds where it belongs, and opens its banner if that is ready.
 [[nodiscard]] GiftPage makeGiftPage(float dropForBanner = kGiftDropForBanner);
 
+/// Removes its layer and closes its banner.
+void closeGiftPage(engine::Node* layer);
+
 /// A bubble with a picture in it.
 [[nodiscard]] engine::Sprite* makePrizeBubble(const std::string& picture);
 

@@ -2,10 +2,11 @@
 
 #include "engine/graphics/Sprite.h"
 #include "game/pieces/Shapes.h"
+#include "game/pieces/TrayPiece.h"
 
 /// A piece of the square grids, drawn in the colour of its shape and at the cell size of the current mode.
 /// The node stands on the piece's origin cell, and turns about it.
-class BoxNode : public engine::Node {
+class BoxNode : public TrayPiece {
 public:
     static BoxNode* create(_SHAPE_INDEX shape) { return engine::make<BoxNode>(shape); }
     bool init(_SHAPE_INDEX shape);
@@ -27,18 +28,18 @@ public:
     void ReRotate() { setRotate(turned(mAngle, -1)); }
 
     /// The position at which the piece, as it is turned and scaled now, has its middle on `point`.
-    [[nodiscard]] engine::Vec2 getCenterAnPoint(engine::Vec2 point) const;
+    [[nodiscard]] engine::Vec2 getCenterAnPoint(engine::Vec2 point) const override;
     /// The position at which it stands on `point`.
-    [[nodiscard]] engine::Vec2 getCenterAnPointX(engine::Vec2 point) const;
+    [[nodiscard]] engine::Vec2 getCenterAnPointX(engine::Vec2 point) const override;
 
     /// Sets the opacity of the normal squares, not that of the node.
     void setOpacity(int opacity) override;
     /// Scales each normal square in its place.
     void setSpecialScale(float factor);
 
-    [[nodiscard]] bool isGray() const { return mGray; }
-    void setNormal();
-    void setGray();
+    [[nodiscard]] bool isGray() const override { return mGray; }
+    void setNormal() override;
+    void setGray() override;
 
     /// Keeps only the first `count` squares.
     void removeFromId(int count);

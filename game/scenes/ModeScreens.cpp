@@ -1,5 +1,6 @@
 #include "game/scenes/ModeScreens.h"
 
+#include "game/modes/drag/AngleManage.h"
 #include "game/modes/drag/GameManage.h"
 #include "game/modes/levelmap/TgLevelScene.h"
 #include "game/modes/tapgroup/StartManage.h"
@@ -11,6 +12,8 @@ BaseManage* createManager(GameMode mode) {
         return GameManage::create();
     case GameMode::Stars:
         return StartManage::create();
+    case GameMode::Hexagon:
+        return AngleManage::create();
     case GameMode::Levels:
         return TgLevelScene::create();
     default:

@@ -6,7 +6,7 @@ from html import escape
 from respack.pictures import shapes, shapes_from
 from respack.typeface import Typeface, installed_font
 
-from .palette import BROWN, CELL, GREY, INDIGO, INK, NINE_COLOURS, PANEL, RIM, SHADOW, WELL, WHITE, YELLOW
+from .palette import BROWN, CELL, GREY, INDIGO, INK, NINE_COLOURS, PANEL, RIM, SHADOW, SILVER, WELL, WHITE, YELLOW
 
 FONT_FILE = installed_font("Quicksand:weight=200")
 text_width = Typeface(FONT_FILE).width
@@ -16,7 +16,7 @@ _HEXAGON = "M0-32 28-16V16L0 32-28 16V-16z"
 _HEXAGON_FACE = "M0-32 28-16V12L0 27-28 12V-16z"
 
 shapes_from("shapes.svg")
-for _colour in (*NINE_COLOURS, INDIGO, GREY):
+for _colour in (*NINE_COLOURS, SILVER, INDIGO, GREY):
     shapes(f'<linearGradient id="{_colour.name}-face" x2="0" y2="1"><stop stop-color="{_colour.light}"/>'
            f'<stop offset=".6" stop-color="{_colour.face}"/></linearGradient>')
 

@@ -23,7 +23,8 @@ PINK = Colour("pink", "#ff9fbd", "#fb4f86", "#b92b5c", "square")
 YELLOW = Colour("yellow", "#ffe58f", "#ffc226", "#c4840a", "sparkle")
 ORANGE = Colour("orange", "#ffbb8a", "#ff7d33", "#bd4c10", "triangle")
 TEAL = Colour("teal", "#97f5ee", "#1fc7c4", "#0f8589", "ring")
-LIME = Colour("lime", "#e2f88f", "#a5d622", "#6a920e", "bars")
+RED = Colour("red", "#ff9588", "#e93434", "#a11c24", "bars")
+SAPPHIRE = Colour("sapphire", "#a3a6ff", "#5558f5", "#3335b4", "cross")
 SILVER = Colour("silver", "#e6e9ff", "#a3abd9", "#666ea6", "cross")
 #: For controls that should not draw the eye, and for those that are switched off.
 INDIGO = Colour("indigo", "#6d67d8", "#514bb8", "#2b2875", "dot")
@@ -31,7 +32,7 @@ GREY = Colour("grey", "#8b8eb3", "#686b94", "#43456b", "dot")
 
 #: In the order in which the game numbers them.
 FIVE_COLOURS = (BLUE, GREEN, PURPLE, PINK, YELLOW)
-NINE_COLOURS = (*FIVE_COLOURS, ORANGE, TEAL, LIME, SILVER)
+NINE_COLOURS = (*FIVE_COLOURS, ORANGE, TEAL, RED, SAPPHIRE)
 
 WHITE = "#ffffff"
 QUIET = "#c9c6ff"

@@ -18,6 +18,14 @@ constexpr float kBonusInterval = 0.25f;
 constexpr int kMaxCountingSteps = 60;
 constexpr float kCountingInterval = 1.0f / 60;
 
+Node* addPoints(Node* parent, Vec2 position, int points) {
+    return parent->add(kzAtlasLabel::createWithInt(points, "ziti/new/txt_score.png"), {.at = position, .z = 15});
+}
+
+void addTrail(Node* label) {
+    label->add(Particles::create("lizi/fenshu/fstw.plist"), {.at = Vec2{label->size().width / 2, 0}});
+}
+
 void playBonusSound(int index) {
     if (index < kSingleBonusBlocks)
         kzMusic::playEffect(kzTTFLabel::getNameByInt("video/levelupbegin%d.mp3", index));
@@ -38,14 +46,18 @@ void burstBlock(Node* parent, Vec2 position, int colour, Removal removal) {
 }
 
 void flyPoints(Node* parent, Vec2 position, int points, float scale, std::function<void()> arrived) {
-    Node* label = parent->add(kzAtlasLabel::createWithInt(points, "ziti/new/txt_score.png"), {.at = position, .z = 15});
-    const auto addTrail = [label] {
-        label->add(Particles::create("lizi/fenshu/fstw.plist"), {.at = Vec2{label->size().width / 2, 0}});
-    };
+    Node* label = addPoints(parent, position, points);
     label->setScale(scale);
-    label->run(sequence(scaleTo(0.1f, scale * 1.25f), scaleTo(0.1f, scale), call(addTrail),
+    label->run(sequence(scaleTo(0.1f, scale * 1.25f), scaleTo(0.1f, scale), call([label] { addTrail(label); }),
                         moveTo(0.3f, kz::posChange(kScoreDisplay)), arrived ? call(std::move(arrived)) : Action(),
                         removeSelf()));
+}
+
+void sendPointsToScore(Node* parent, Vec2 position, int points, float seconds, float endScale) {
+    Node* label = addPoints(parent, position, points);
+    addTrail(label);
+    label->run(
+        sequence(together(moveTo(seconds, kz::posChange({416, 1019})), scaleTo(seconds, endScale)), removeSelf()));
 }
 
 Action bonusRemoval(int index, std::function<void()> remove) {

@@ -20,6 +20,9 @@ void burstBlock(engine::Node* parent, engine::Vec2 position, int colour, Removal
 void flyPoints(engine::Node* parent, engine::Vec2 position, int points, float scale,
                std::function<void()> arrived = {});
 
+/// The same for the screens with a gift gauge: the points set off at once, and shrink on their way.
+void sendPointsToScore(engine::Node* parent, engine::Vec2 position, int points, float seconds, float endScale);
+
 /// The step that takes the block at `index` of a bonus off the board. The first three go one by one to rising notes,
 /// and all others together after them.
 [[nodiscard]] engine::Action bonusRemoval(int index, std::function<void()> remove);

@@ -1,5 +1,6 @@
 #include "game/modes/common/GroupManage.h"
 
+#include "game/modes/common/BlockEffects.h"
 #include "game/modes/common/Praise.h"
 #include "game/toolkit/Toolkit.h"
 
@@ -12,7 +13,7 @@ namespace {
 constexpr std::array kBursts{"lizi/blueboom.plist", "lizi/greenboom.plist", "lizi/purpleboom.plist",
                              "lizi/redboom.plist", "lizi/yellowboom.plist"};
 constexpr float kBlockSize = 64;
-constexpr int kBurstZ = 11, kPraiseZ = 12, kPointsZ = 15;
+constexpr int kBurstZ = 11, kPraiseZ = 12;
 constexpr int kPopSounds = 4;
 constexpr int kGoodGroup = 5;
 
@@ -181,11 +182,7 @@ void GroupManage::addParticle(Cell cell, int colour, Burst burst) {
 }
 
 void GroupManage::scoreMotion(int points, Cell cell) {
-    constexpr float kFlight = 0.8f;
-    Node* digits =
-        add(kzAtlasLabel::createWithInt(points, "ziti/new/txt_score.png"), {.at = posToposition(cell), .z = kPointsZ});
-    digits->add(Particles::create("lizi/fenshu/fstw.plist"), {.at = Vec2(digits->size().width / 2, 0)});
-    digits->run(sequence(together(moveTo(kFlight, kz::posChange({416, 1019})), scaleTo(kFlight, 0.7f)), removeSelf()));
+    sendPointsToScore(this, posToposition(cell), points, 0.8f, 0.7f);
 }
 
 const char* GroupManage::praiseGroup(int blocks) const {

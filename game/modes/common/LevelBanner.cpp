@@ -37,6 +37,13 @@ Action swellAndFade(float hold) {
     return sequence(delay(0.2f), scaleTo(0.2f, 1.2f), scaleTo(0.2f, 1), delay(hold), fadeOut(0.3f));
 }
 
+void announceLevel(int level) {
+    if (level == 1)
+        kzMusic::playEffect("video/ReadyGo.mp3");
+    if (level >= 1)
+        kz::levelUMCount(level, kz::LevelPhase::Started);
+}
+
 void showLevelBanner(Node* parent, Vec2 start, int level, int target, int z) {
     const Action rise = moveBy(0.3f, {0, kBannerRise});
     Label* title = parent->add(createLevelLabel(level), {.at = start, .z = z});

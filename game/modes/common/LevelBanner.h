@@ -15,6 +15,9 @@
 /// How a banner's second line, or a tutorial's title, draws the eye once it has risen: it swells once, holds and fades.
 [[nodiscard]] engine::Action swellAndFade(float hold = 0.5f);
 
+/// Reports that a level has begun; the first does so with a fanfare.
+void announceLevel(int level);
+
 /// Both labels, which rise from `start`, stay a moment and remove themselves.
 void showLevelBanner(engine::Node* parent, engine::Vec2 start, int level, int target, int z = 4);
 

@@ -1,5 +1,6 @@
 #include "game/modes/common/Mascot.h"
 
+#include "game/modes/common/Praise.h"
 #include "game/toolkit/Toolkit.h"
 
 using namespace engine;
@@ -19,6 +20,10 @@ bool Mascot::init(int stands) {
 
 void Mascot::stand() {
     play(kzTTFLabel::getNameByInt("stand%d", kz::randomBelow(mStands) + 1), Playback::Loop);
+}
+
+void Mascot::cheerFor(std::string_view praise) {
+    perform(praise == kGoodPraise ? "cheer2" : "cheer3");
 }
 
 void Mascot::perform(const std::string& animation, std::function<void()> then) {

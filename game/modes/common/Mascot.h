@@ -12,6 +12,8 @@ public:
     bool init(int stands);
 
     void stand();
+    /// The cheer that goes with a praise.
+    void cheerFor(std::string_view praise);
     /// Plays an animation once and then stands again; `then` runs in between, unless the animation is interrupted.
     void perform(const std::string& animation, std::function<void()> then = {});
 

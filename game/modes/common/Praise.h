@@ -37,3 +37,8 @@ void playPraiseSound(const std::string& name);
 [[nodiscard]] constexpr const char* praiseForLines(int lines) {
     return lines >= 3 ? kGreatPraise : lines == 2 ? kGoodPraise : nullptr;
 }
+
+/// A clearing is not praised when a level-up is about to outshine it, unless it alone was worth the target.
+[[nodiscard]] constexpr bool deservesPraise(int score, int points, int target) {
+    return score < target || points >= target;
+}

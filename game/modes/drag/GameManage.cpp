@@ -47,19 +47,8 @@ void GameManage::Resurrection() {
 void GameManage::startNewRound(Deal kind) {
     for (int slot = 0; slot < kSlots; ++slot) {
         if (!trayPiece(slot) && !moveUpInto(slot))
-            addToTray(slot, newPieceFor(slot, kind));
+            addToTray(slot, createPiece(newPieceFor(slot, kind)));
     }
-}
-
-bool GameManage::moveUpInto(int slot) {
-    for (int later = slot + 1; later < kSlots; ++later) {
-        if (BoxNode* piece = trayPiece(later)) {
-            piece->setTag(kTrayTag + slot);
-            piece->run(moveBy(kSlideSeconds, slotPoint(slot) - slotPoint(later)));
-            return true;
-        }
-    }
-    return false;
 }
 
 Piece GameManage::newPieceFor(int slot, Deal kind) const {
@@ -108,10 +97,7 @@ void GameManage::LevelUpMotion() {
     BoxFillJudge();
     mTouchState = _TOUCH_STATE::Free;
     dataSave(true);
-    if (mLevel == 1)
-        kzMusic::playEffect("video/ReadyGo.mp3");
-    if (mLevel >= 1)
-        kz::levelUMCount(mLevel, kz::LevelPhase::Started);
+    announceLevel(mLevel);
     if (isInTutorial())
         guideTip(GuideTip::Opening);
     else

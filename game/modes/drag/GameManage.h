@@ -26,8 +26,6 @@ private:
     void GameGuide() override;
 
     [[nodiscard]] static const Style& style();
-    /// Moves the next piece of the queue into an empty slot; false when there is none behind it.
-    bool moveUpInto(int slot);
     [[nodiscard]] Piece newPieceFor(int slot, Deal kind) const;
     void ignoreGuide();
 };

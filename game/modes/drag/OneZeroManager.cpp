@@ -68,12 +68,12 @@ std::vector<Cell> OneZeroManager::getShowBlack(const BoxNode* piece, Vec2 positi
 }
 
 void OneZeroManager::startNewRound(Deal kind) {
-    if (!trayPieces().empty())
+    if (!pieces().empty())
         return;
     const Hand hand = chooseHand(kind);
     for (int slot = 0; slot < kSlots; ++slot) {
         if (hand[slot])
-            addToTray(slot, *hand[slot]);
+            addToTray(slot, createPiece(*hand[slot]));
     }
 }
 

@@ -70,8 +70,3 @@ private:
 
 /// How many blocks vanish on reaching a level.
 [[nodiscard]] int bonusBlocksFor(int level);
-
-/// A clearing is not praised when a level-up is about to outshine it, unless it alone was worth the target.
-[[nodiscard]] constexpr bool deservesPraise(int score, int points, int target) {
-    return score < target || points >= target;
-}

@@ -28,7 +28,10 @@ int cellNumber(float cells) {
 
 void SquareManage::setUp(int trayHeight) {
     const _onezerodata& record = gameData().oneZeroData;
-    mTrayHeight = static_cast<float>(trayHeight);
+    setUpTray({.height = static_cast<float>(trayHeight),
+               .top = mStyle.boardBottom,
+               .restingScale = 0.5f,
+               .heldScale = mStyle.heldScale});
     initChess();
 
     if (!record.guideDone) {
@@ -49,9 +52,6 @@ void SquareManage::setUp(int trayHeight) {
     mTarget = mRestoring ? record.target : mStyle.firstTarget;
     mRestoring = false;
 
-    listen({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
-            .moved = [this](const Touch& touch) { onTouchMoved(touch); },
-            .ended = [this](const Touch&) { onTouchEnded(); }});
     schedule("timeUpdate", 0, [this](float seconds) { timeUpdate(seconds); });
 }
 

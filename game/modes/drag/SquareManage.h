@@ -3,60 +3,32 @@
 #include "game/modes/common/BlockEffects.h"
 #include "game/modes/common/TutorialShade.h"
 #include "game/modes/drag/SquareBoard.h"
-#include "game/pieces/BaseManage.h"
+#include "game/modes/drag/TrayManage.h"
 #include "game/pieces/BoxNode.h"
 
 /// What the two games on the 8 x 8 board have in common: the player drags pieces from a tray of three onto the board,
 /// full lines vanish, and the game is lost when no piece fits. `SquareBoard` has the rules; this shows them.
-class SquareManage : public BaseManage {
+class SquareManage : public TrayManage {
 public:
-    static constexpr int kSlots = 3;
-    /// The piece in a slot is the child with this tag plus the slot's number.
-    static constexpr int kTrayTag = 1000;
-
-    enum class Deal { Normal = 1, Revive = 2 };
-
-    using BaseManage::run;
-    void run() override { start(); }
-    void start() override { mState = _GAME_STATE::Running; }
-
-    /// Replaces the whole tray. A normal deal waits for a moment when no piece is held and no move is under way.
-    void Rotate(Deal kind);
-
     [[nodiscard]] const SquareBoard& board() const { return mBoard; }
     /// Null for an empty slot.
     [[nodiscard]] BoxNode* trayPiece(int slot) const { return childByTag<BoxNode>(kTrayTag + slot); }
-    [[nodiscard]] static Piece pieceOf(const BoxNode* node) { return {node->getShape(), node->getAngle()}; }
+    [[nodiscard]] static Piece pieceOf(const TrayPiece* node);
 
     /// The middle of a cell.
     [[nodiscard]] engine::Vec2 positionByPos(Cell cell) const;
     /// The cell under a point, which may lie off the board.
     [[nodiscard]] Cell posByPosition(engine::Vec2 point) const;
-    /// The point on which the piece of a slot stands.
-    [[nodiscard]] engine::Vec2 slotPoint(int slot) const;
 
-    /// The cells that the piece would cover if it were dropped at `position`; none when it does not fit.
-    [[nodiscard]] std::vector<Cell> getFillBlack(const BoxNode* piece, engine::Vec2 position) const;
-    /// Whether the piece fits anywhere.
-    [[nodiscard]] bool BoxJudge(const BoxNode* piece) const { return mBoard.fitsAnywhere(pieceOf(piece)); }
+    [[nodiscard]] std::vector<Cell> getFillBlack(const TrayPiece* piece, engine::Vec2 position) const override;
+    [[nodiscard]] bool BoxJudge(const TrayPiece* piece) const override { return mBoard.fitsAnywhere(pieceOf(piece)); }
     /// Whether the tray holds such a piece.
     [[nodiscard]] bool selectBoxExit(_SHAPE_INDEX shape, _ANGLE_INDEX angle) const;
-    /// Whether no piece of the tray can be picked up.
-    [[nodiscard]] bool chessFailedJudge() const;
-    [[nodiscard]] int getTargetScoreByRound(int /*round*/) const { return mTarget + kTargetStep; }
 
     /// One second of the red packet's countdown, on a board that has been given its label and button.
     void hongbaoFlush(float seconds);
 
 protected:
-    static constexpr int kPointsPerCell = 10;
-    static constexpr int kTargetStep = 1000;
-    static constexpr int kPreviewTag = 2000;
-    static constexpr float kSlotPitch = 202;
-    static constexpr float kSlideSeconds = 0.1f;
-    /// How long the blocks of a level-up or a revive are given to vanish.
-    static constexpr float kBonusSeconds = 1.5f;
-
     /// One drop of the tutorial.
     struct Lesson {
         int slot;
@@ -85,8 +57,6 @@ protected:
 
     // What each game does in its own way.
 
-    /// Fills the empty slots, or leaves them empty.
-    virtual void startNewRound(Deal kind) = 0;
     /// What shows that the held piece would land on `cells`.
     [[nodiscard]] virtual engine::Node* createPreview(Piece piece, const std::vector<Cell>& cells) const = 0;
     /// What a block does as it is put down.
@@ -103,12 +73,9 @@ protected:
 
     // The tray.
 
-    void addToTray(int slot, Piece piece);
+    [[nodiscard]] static BoxNode* createPiece(Piece piece);
     /// The piece that the resume record has in a slot, while the tray is being dealt from that record.
     [[nodiscard]] std::optional<Piece> restoredPiece(int slot) const;
-    [[nodiscard]] std::vector<BoxNode*> trayPieces() const;
-    /// Greys the pieces that fit nowhere.
-    void BoxFillJudge();
 
     // The board.
 
@@ -120,8 +87,6 @@ protected:
     void LevelUpEliminate();
     /// Undoes the greying of a lost game.
     void restoreColours();
-    /// Deals the tray of a revive, which can be played after `seconds`.
-    void playOnIn(float seconds);
     void spriteShow(const std::string& name);
     /// The points of a move have reached the score.
     void countCombo();
@@ -136,22 +101,13 @@ protected:
 
 private:
     void initChess();
-    [[nodiscard]] BoxNode* createTrayPiece(int slot, Piece piece) const;
     void addBlock(Cell cell);
     void burst(Cell cell, int value, Removal kind);
     void timeUpdate(float seconds);
 
-    bool onTouchBegan(const engine::Touch& touch);
-    void onTouchMoved(const engine::Touch& touch);
-    void onTouchEnded();
-    [[nodiscard]] std::optional<int> slotAt(engine::Vec2 point) const;
-    [[nodiscard]] bool isDragging() const { return mHeldSlot && mTouchState == _TOUCH_STATE::Free; }
-    void showTipBox(const BoxNode* piece);
-    void removeTipBox();
-    void endTouch();
-    void returnToTray(BoxNode* piece);
-    void drop(BoxNode* piece, const std::vector<Cell>& cells);
-
+    engine::Node* addPreview(const TrayPiece* piece, const std::vector<Cell>& cells) override;
+    [[nodiscard]] engine::Vec2 centreOf(Cell cell) const override { return positionByPos(cell); }
+    void drop(const TrayPiece* piece, const std::vector<Cell>& cells) override;
     void chessFill(_SHAPE_INDEX shape, const std::vector<Cell>& cells);
     /// Clears the full lines, and gives the seconds that this takes.
     float chessCheck();
@@ -162,13 +118,11 @@ private:
 
     void guideChess();
     [[nodiscard]] const Lesson& lesson() const { return mStyle.lessons[*mLesson]; }
-    void finishLesson();
+    [[nodiscard]] std::optional<GuidedDrop> guidedDrop() const override;
+    void finishLesson() override;
 
     const Style& mStyle;
     engine::Node* mBoardNode = nullptr;
-    float mTrayHeight = 0;
-    std::optional<int> mHeldSlot;
-    std::optional<Cell> mTipCell; ///< Where the preview has its origin.
     bool mRestoring = false;
     std::optional<std::size_t> mLesson;
     float mComboSeconds = 0;

@@ -21,11 +21,8 @@ constexpr int kGreyTag = 1000;
 
 } // namespace
 
-void SquareManage::drop(BoxNode* piece, const std::vector<Cell>& cells) {
-    piece->removeFromParent();
-    startNewRound(Deal::Normal);
-    mHeldSlot.reset();
-    chessFill(piece->getShape(), cells);
+void SquareManage::drop(const TrayPiece* piece, const std::vector<Cell>& cells) {
+    chessFill(pieceOf(piece).shape, cells);
     const auto endMove = [this] {
         BoxFillJudge();
         faildJudge();
@@ -103,15 +100,6 @@ void SquareManage::restoreColours() {
         mBoardNode->childByTag(SquareBoard::indexOf(cell))->setVisible(true);
         mBoardNode->removeChildByTag(kGreyTag + SquareBoard::indexOf(cell));
     }
-}
-
-void SquareManage::playOnIn(float seconds) {
-    mState = _GAME_STATE::Running;
-    Rotate(Deal::Revive);
-    run(after(seconds, [this] {
-        BoxFillJudge();
-        mTouchState = _TOUCH_STATE::Free;
-    }));
 }
 
 void SquareManage::removeAsBonus(const std::vector<Cell>& cells) {

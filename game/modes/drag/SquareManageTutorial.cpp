@@ -19,19 +19,21 @@ void SquareManage::guideChess() {
 
 void SquareManage::GameGuide() {
     const auto [slot, piece, target] = lesson();
-    BoxNode* landed = BoxNode::create(piece.shape);
-    landed->setRotate(piece.angle);
+    BoxNode* landed = createPiece(piece);
     landed->setPosition(positionByPos(target));
 
     TutorialShade* shade = TutorialShade::open();
-    shade->cutOut(createTrayPiece(slot, piece));
+    shade->cutOut(placeInSlot(slot, createPiece(piece)));
     shade->cutOut(landed);
     shade->addDraggingHand(slotPoint(slot) + kHandAboveSlot, landed->position());
     shade->addGuide({"liujiaoguider1", "liujiaoguider2"}, {visibleCenter().x, visibleSize().height * 0.6f});
 }
 
+std::optional<TrayManage::GuidedDrop> SquareManage::guidedDrop() const {
+    return isInTutorial() ? std::optional(GuidedDrop{lesson().slot, lesson().target}) : std::nullopt;
+}
+
 void SquareManage::finishLesson() {
-    runningScene()->removeChild(TutorialShade::kName);
     if (++*mLesson < mStyle.lessons.size())
         run(after(kNextLessonDelay, [this] { GameGuide(); }));
     else

@@ -2,7 +2,6 @@
 
 #include "game/modes/tapgroup/StartManage.h"
 
-#include "game/modes/common/Praise.h"
 #include "game/pages/LimitPropLayer.h"
 #include "game/toolkit/Toolkit.h"
 
@@ -118,7 +117,7 @@ void StartManage::boxEliminate(const std::vector<Cell>& group) {
         spriteShow(true);
     } else if (const char* praise = praiseGroup(blocks); praise && !mGauge->isFull()) {
         // With a full gauge the mascot is holding up the gift, and the game waits for the end of that.
-        mMascot->perform(std::string_view(praise) == kGoodPraise ? "cheer2" : "cheer3");
+        mMascot->cheerFor(praise);
     }
     popGroup(group);
 }

@@ -182,16 +182,12 @@ void StartManage::cubeGift() {
 
     gameData().isGuiding = true;
     layer->whenLeaving([this] { gameData().isGuiding = tutorialOn; });
-    const auto close = [page = layer] {
-        page->removeFromParent();
-        Logic::closeAd(pages::kGiftBanner);
-    };
-    pages::onTap(layout, "Button_Cancel", [this, close] {
-        close();
+    pages::onTap(layout, "Button_Cancel", [this, page = layer] {
+        pages::closeGiftPage(page);
         continueAfterGift();
     })->setZOrder(100);
-    pages::onTap(layout, "Button_Lingqu", [this, close, diamonds, prop] {
-        close();
+    pages::onTap(layout, "Button_Lingqu", [this, page = layer, diamonds, prop] {
+        pages::closeGiftPage(page);
         cubeReward(diamonds, prop);
         run(after(0.1f, [this] { continueAfterGift(); }));
     });

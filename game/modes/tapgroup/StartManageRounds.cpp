@@ -97,9 +97,7 @@ void StartManage::LevelUpMotion() {
         mGauge->empty();
         return;
     }
-    if (mLevel == 1)
-        kzMusic::playEffect("video/ReadyGo.mp3");
-    kz::levelUMCount(mLevel, kz::LevelPhase::Started);
+    announceLevel(mLevel);
     showLevelBanner(this, bannerPlace() - Vec2(0, 140), mLevel, mTarget, kBoardZ + 1);
 }
 
