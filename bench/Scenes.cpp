@@ -1,20 +1,18 @@
 // Saving, a played game of Drag & Fit, and the scenes and pages around it.
 
 #include "bench/Figures.h"
+#include "bench/Frames.h"
 #include "bench/Painting.h"
 #include "game/scenes/GameScene.h"
 #include "sdk/core/OpenFile.h"
 #include "tests/support/game/SquarePlayer.h"
 
-#include <algorithm>
 #include <cstdio>
 
 using namespace engine;
 using namespace std::chrono_literals;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 /// After a move only the save file changes.
 void saveProgress(benchmark::State& state) {
@@ -34,41 +32,25 @@ void bareSave(benchmark::State& state) {
     }
 }
 
-/// Everything between the starts of two frames counts, the draw list too; only the player's thinking does not.
-std::vector<Clock::duration> framesOfPlay(support::HeadlessGame& game, int moves) {
-    support::SquarePlayer player(game);
-    std::vector<Clock::duration> frames;
-    Clock::time_point frameStart;
-    DrawList list;
-    Timers stopwatch;
-    stopwatch.schedule("frame", 0, [&](float) {
-        stage().render(list);
-        frames.push_back(Clock::now() - frameStart);
-        frameStart = Clock::now();
-    });
-    for (int move = 0; move < moves; ++move) {
-        if (player.hasLost()) {
-            GameScene::current()->resurrection();
-            frameStart = Clock::now();
-            game.advance(2);
-        }
-        const auto [slot, origin] = player.findAGoodMove();
-        frameStart = Clock::now();
-        player.move(slot, origin);
-        game.advance(player.hasLost() ? 0 : 0.5f);
-    }
-    return frames;
-}
-
 void slowFrameOfPlay(benchmark::State& state) {
     constexpr int kMoves = 200;
     support::HeadlessGame game;
     game.skipTutorials();
     game.play(GameMode::Square);
+    support::SquarePlayer player(game);
     for ([[maybe_unused]] auto round : state) {
-        std::vector<Clock::duration> frames = framesOfPlay(game, kMoves);
-        std::ranges::sort(frames);
-        state.SetIterationTime(std::chrono::duration<double>(frames[frames.size() * 99 / 100]).count());
+        bench::FrameClock clock;
+        for (int move = 0; move < kMoves; ++move) {
+            if (player.hasLost()) {
+                GameScene::current()->resurrection();
+                game.advance(2);
+            }
+            const auto [slot, origin] = player.findAGoodMove();
+            clock.skipThinking();
+            player.move(slot, origin);
+            game.advance(player.hasLost() ? 0 : 0.5f);
+        }
+        state.SetIterationTime(clock.percentile());
     }
 }
 

@@ -5,6 +5,20 @@
 
 namespace support {
 
+inline constexpr Cell kHexagonCentre{4, 4};
+
+/// The three lines through the centre, which itself is free.
+inline HexBoard threeLinesButTheCentre() {
+    using Direction = HexBoard::Direction;
+    HexBoard board;
+    for (const Direction direction : {Direction::Row, Direction::Column, Direction::Diagonal}) {
+        for (const Cell cell : HexBoard::lineThrough(kHexagonCentre, direction))
+            board.set(cell, direction == Direction::Row ? 2 : 8);
+    }
+    board.set(kHexagonCentre, HexBoard::kEmpty);
+    return board;
+}
+
 /// Drags the piece of a slot so that its anchor comes to lie on a cell.
 inline void dragHexagon(HeadlessGame& game, int slot, Cell anchor) {
     const auto* manager = game.manager<AngleManage>();

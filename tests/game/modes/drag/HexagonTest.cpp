@@ -5,22 +5,10 @@
 #include "tests/support/game/HexagonPlayer.h"
 
 using namespace engine;
-using Direction = HexBoard::Direction;
+using support::kHexagonCentre;
+using support::threeLinesButTheCentre;
 
 namespace {
-
-constexpr Cell kCentre{4, 4};
-
-/// The three lines through the centre, which itself is free.
-HexBoard star() {
-    HexBoard board;
-    for (const Direction direction : {Direction::Row, Direction::Column, Direction::Diagonal}) {
-        for (const Cell cell : HexBoard::lineThrough(kCentre, direction))
-            board.set(cell, direction == Direction::Row ? 2 : 8);
-    }
-    board.set(kCentre, HexBoard::kEmpty);
-    return board;
-}
 
 /// Every line has at least two gaps but the rim's, and no two gaps touch.
 HexBoard sieve() {
@@ -68,14 +56,14 @@ protected:
 };
 
 TEST(HexBoard, ACellOnSeveralFullLinesIsClearedOnceWithItsColumn) {
-    HexBoard board = star();
+    HexBoard board = threeLinesButTheCentre();
     EXPECT_EQ(HexBoard::allCells().size(), 61U);
     EXPECT_EQ(board.fullLines().lines, 0);
-    board.set(kCentre, 1);
+    board.set(kHexagonCentre, 1);
     const HexBoard::Clearing clearing = board.fullLines();
     EXPECT_EQ(clearing.lines, 3);
     ASSERT_EQ(clearing.cells.size(), 25U);
-    EXPECT_EQ(clearing.cells[4], kCentre);
+    EXPECT_EQ(clearing.cells[4], kHexagonCentre);
     EXPECT_EQ(clearing.cells[9], (Cell{0, 4}));
     EXPECT_EQ(clearing.cells.back(), (Cell{8, 8}));
 }
@@ -132,8 +120,8 @@ TEST_F(Hexagon, SkippingTheTutorialLeavesAnEmptyBoard) {
 }
 
 TEST_F(Hexagon, ThreeLinesArePraisedAndTheGameResumesAfterThem) {
-    resume(star());
-    put(0, kCentre);
+    resume(threeLinesButTheCentre());
+    put(0, kHexagonCentre);
     settle();
     EXPECT_TRUE(played("video/great_Z.mp3"));
     EXPECT_EQ(game()->mScore, 10 + 10 + 250);
@@ -147,7 +135,7 @@ TEST_F(Hexagon, ThreeLinesArePraisedAndTheGameResumesAfterThem) {
 }
 
 TEST_F(Hexagon, ALevelUpClearsALineForNoPoints) {
-    resume(star(), {1, 1, 1}, 1490);
+    resume(threeLinesButTheCentre(), {1, 1, 1}, 1490);
     put(0, {1, 0});
     advance(0.5f);
     scriptDraws({1, 0});
@@ -162,7 +150,7 @@ TEST_F(Hexagon, ALossBeatsALevelUpCannotBeBoughtOffAndIsRevived) {
     resume(sieve(), {1, 2, 4}, 1490);
     gameData().diamondNum = 10;
     scriptDraws({5});
-    put(0, kCentre);
+    put(0, kHexagonCentre);
     advance(0.4f);
     tap("prop1");
     EXPECT_EQ(gameData().diamondNum, 10);
@@ -179,7 +167,7 @@ TEST_F(Hexagon, ALossBeatsALevelUpCannotBeBoughtOffAndIsRevived) {
 }
 
 TEST_F(Hexagon, TheLightningTestsItsPriceAgainWhenItIsAimed) {
-    resume(star());
+    resume(threeLinesButTheCentre());
     gameData().diamondNum = 55;
     tap("prop2");
     tap("prop1");
@@ -202,8 +190,8 @@ TEST_F(Hexagon, TheGiftHoldsTheTrayAndLeavesNoFlagBehindARestart) {
     for (const bool restarts : {false, true}) {
         skipTutorials();
         gameData().angleData.giftNum = gameData().angleData.giftGoal - 2;
-        resume(star());
-        put(0, kCentre);
+        resume(threeLinesButTheCentre());
+        put(0, kHexagonCentre);
         settle();
         put(0, {0, 0});
         ASSERT_TRUE(advanceUntil([] { return gameData().isGuiding; }));
@@ -217,7 +205,7 @@ TEST_F(Hexagon, TheGiftHoldsTheTrayAndLeavesNoFlagBehindARestart) {
 }
 
 TEST_F(Hexagon, TheFirstPacketRainsAndLaterOnesAreDrawn) {
-    resume(star());
+    resume(threeLinesButTheCentre());
     claimPacket({1, 2});
     settle();
     EXPECT_EQ(blocks(), 24 - 7);
