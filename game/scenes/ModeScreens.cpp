@@ -3,6 +3,7 @@
 #include "game/modes/drag/AngleManage.h"
 #include "game/modes/drag/GameManage.h"
 #include "game/modes/levelmap/TgLevelScene.h"
+#include "game/modes/tapgroup/FillUpManage.h"
 #include "game/modes/tapgroup/StartManage.h"
 #include "game/scenes/GameScene.h"
 
@@ -14,6 +15,8 @@ BaseManage* createManager(GameMode mode) {
         return StartManage::create();
     case GameMode::Hexagon:
         return AngleManage::create();
+    case GameMode::FillUp:
+        return FillUpManage::create();
     case GameMode::Levels:
         return TgLevelScene::create();
     default:

@@ -52,6 +52,8 @@ sound("video/FillUp/daoshu1.mp3", play(TICK, "E5"), play(PLUCK, "E5", gain=0.3),
 sound("video/FillUp/daoshu2.mp3", play(TICK, "A5 A5", 0.11), play(PLUCK, "A5", gain=0.5), level=-2, room=0)
 sound("video/FillUp/daduan.mp3", play(PLUCK, "A4 E4 C4"), level=-3)
 sound("video/FillUp/chongpai.mp3", play(WHOOSH, "G6"), play(PLUCK, "C5 G5 D5 A5 E5 C6 G5 D6", 0.05, gain=0.4))
+sound("video/FillUp/ranse.mp3", play(WHOOSH, "C7", gain=0.5), play(BELL, "G5 C6 E6", 0.05), level=-2)
+sound("video/FillUp/shizx.mp3", play(BOOM, "C3"), play(MARIMBA, run_up("C5", 6), 0.04, gain=0.6))
 sound("video/FillUp/bingdong2.mp3", play(BELL, "E7 A6 D7 G6 C7", 0.035), play(SHAKER, "C8 A7", 0.05), level=-3)
 for size in (1, 2, 3):
     sound(f"video/FillUp/xiaochu_{size}.mp3", play(POP, run_up(SCALE[4 + size], 2 * size), 0.04), level=size - 3)

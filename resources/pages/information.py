@@ -43,7 +43,7 @@ layout("animation/help_fillup.csb", page("Fill Up", (560, 600), close="cha"),
            (_block(PINK), "Pop groups", "Tap 2 or more blocks of one colour"),
            (icon_picture("star", 56), "Keep the combo going", "Quick pops fill the ring and multiply points"),
            (icon_picture("close", 56), "Do not miss", "A lone block or a long wait empties the ring"),
-           (icon_picture("bolt", 56), "Earn prop blocks", "A full ring drops one. Tap it to fire it"),
+           (icon_picture("bolt", 56), "Earn prop blocks", "Each third of the ring drops one. Tap it!"),
            (icon_picture("clock", 56), "Beat the clock", "The game ends when time is up")))],
        size=_CANVAS)
 

@@ -58,7 +58,8 @@ _background("angle", backdrop(), halo(mid(0, 0), 420),
 
 # This one hangs from the top of the screen at its own size, so its sky reaches far beyond it.
 _background("jixian", node("sky", (0, -500), backdrop(), size=(640, 1800)),
-            pause_button(), _best(278), _diamonds(452), node("fenshu", (400, 1016)), size=(640, 1136))
+            pause_button(), _best(278), _diamonds(452), node("fenshu", (376, 1016)),
+            mascot("mascot", (568, 972), scale=0.66), size=(640, 1136))
 
 _background("tglevel", backdrop(), head_up(_diamonds(452)))
 

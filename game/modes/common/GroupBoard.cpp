@@ -1,13 +1,6 @@
 #include "game/modes/common/GroupBoard.h"
 
 #include <algorithm>
-#include <array>
-
-namespace {
-
-constexpr std::array<Cell, 4> kSteps{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
-
-} // namespace
 
 GroupBoard::GroupBoard(int columns, int rows)
     : mColumns(columns), mRows(rows), mColours(static_cast<std::size_t>(columns) * rows, kEmpty) {}

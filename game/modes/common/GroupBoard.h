@@ -2,6 +2,7 @@
 
 #include "game/pieces/Cell.h"
 
+#include <array>
 #include <vector>
 
 /// A board of coloured blocks on which groups are popped. Colours are numbered from 1.
@@ -9,6 +10,8 @@ class GroupBoard {
 public:
     static constexpr int kEmpty = 0;
     static constexpr int kSide = 10;
+    /// From a cell to its neighbours.
+    static constexpr std::array<Cell, 4> kSteps{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
 
     struct Move {
         Cell from, to;
