@@ -40,14 +40,14 @@ def _prop(stem, symbol, colour, scale_on_board):
            animations={"cx": animation({"body": pop_in(time=0.35)}),
                        "stand": animation({"symbol": pulse(1, 1.14), "halo": swing("opacity", 220, 90, 1)}, loop=True),
                        "xs": animation({"body": {"scale": [[0, 1], [0.45, 0, "backIn"]]}})})
-    return orb
 
 
 #: Each stage of the ring has the colour of the prop block that it earns.
 STAGE_COLOURS = (YELLOW, TEAL, PINK)
 texts(FillUpProp1="Bolt", FillUpProp2="Shuffle", FillUpProp3="Paint")
-for _look, _colour in zip((("mofb", "bolt", 0.9), ("chongp", "shuffle", 0.75), ("rans", "paint", 0.8)), STAGE_COLOURS):
-    _prop(_look[0], _look[1], _colour, _look[2])
+_prop("mofb", "bolt", STAGE_COLOURS[0], 0.9)
+_prop("chongp", "shuffle", STAGE_COLOURS[1], 0.75)
+_prop("rans", "paint", STAGE_COLOURS[2], 0.8)
 
 layout("FillUpSpine/gq_export/gq.json", sprite("coat", None, "animation/daoju_images/skill2_bai.png", scale=CELL_SIZE / 64),
        sprite("spark", None, SPARK, additive=True),

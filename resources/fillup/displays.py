@@ -21,16 +21,15 @@ def _badge(name, colour, face):
                                        icon("clock", 24, x=-19)))
 
 
-_RING_FACES = [colour.face for colour in STAGE_COLOURS]
-picture("animation/jixian/kuang2.png", 184, 184, _thirds(_RING_FACES))
+picture("animation/jixian/kuang2.png", 184, 184, _thirds([colour.face for colour in STAGE_COLOURS]))
 picture("animation/jixian/jingdutiao.png", 560, 18, box(560, 18, 9, GREEN.gradient))
 # The code stretches its middle third.
 picture("animation/jixian/broken_red.png", 240, 240,
-        *(box(240 - 4 * i, 240 - 4 * i, fill="none", stroke="#ff2850", stroke_width=2 if i else 4, x=0, opacity=round((1 - i / 40) ** 1.5, 3))
+        *(box(240 - 4 * i, 240 - 4 * i, fill="none", stroke="#ff2850", stroke_width=2 if i else 4, opacity=round((1 - i / 40) ** 1.5, 3))
           for i in range(40)), scale=1)
 
 layout("animation/background_jixian_Z_1.csb",
-       sprite(None, (99, 1037), picture("fillup/ring-track.png", 188, 188, disc(94, WELL, opacity=0.75), _thirds(_RING_FACES, opacity=0.2)),
+       sprite(None, (99, 1037), picture("fillup/ring-track.png", 188, 188, disc(94, WELL, opacity=0.75), _thirds([INDIGO.face] * 3, opacity=0.6)),
               rotation=180),
        tray("jdt_time", (320, 878), (572, 30), radius=14),
        node("time_num", (600, 878), _badge("normal", INDIGO, INDIGO.edge), _badge("hong", PINK, "#8c0f35"), node("seconds", mid(13)),

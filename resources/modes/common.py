@@ -11,9 +11,9 @@ for name, text, colour in (("zan", "Nice!", GREEN.light), ("great", "Great!", YE
             colour)
 
 # The modes put the opening title 45 to the right of where its words belong.
-picture("animation/guider/xsyd.png", 560, 110, headline("How to play", 68, x=-45))
+picture("animation/guider/xsyd.png", 560, 110, outlined("How to play", 68, INK, INK, 20, x=-45), headline("How to play", 68, x=-45))
 # The closing title comes together with the praise for the last move, so its words keep below that.
-picture("animation/guider/ydjs.png", 400, 340, headline("Your turn!", 68, y=120))
+picture("animation/guider/ydjs.png", 400, 340, outlined("Your turn!", 68, INK, INK, 20, y=120), headline("Your turn!", 68, y=120))
 text_button_picture("animation/Mainpage/ignore_Z.png", "Skip", INDIGO, (112, 68))
 
 picture("animation/Start2/fk_back.png", 58, 58, cell(58))
