@@ -6,8 +6,8 @@ from respack.documents import copy, dictionary, json_file
 from respack.pictures import picture
 from respack.typeface import installed_font
 
-from .drawing import FONT_FILE, fitted, group, headline, text_width, words
-from .palette import FIVE_COLOURS, PINK, QUIET, WHITE, YELLOW
+from .drawing import FONT_FILE, fitted, group, headline, outlined, text_width, words
+from .palette import FIVE_COLOURS, INK, PINK, QUIET, WHITE, YELLOW
 
 _DIGITS = "0123456789"
 _HEAVY_FROM = 30
@@ -22,12 +22,12 @@ def caption(names, text, size, fill=WHITE, heavy=True, canvas=None):
     return picture(names, width, height, (headline if heavy else words)(text, fitted(text, size, width - 4), fill))
 
 
-def digit_strip(name, width, height, fill=WHITE, glyphs=_DIGITS + ":", scale=2):
-    """Declares a strip of glyphs that are each exactly `width` by `height`."""
+def digit_strip(name, width, height, fill=WHITE, glyphs=_DIGITS + ":", scale=2, rim=0):
+    """Declares a strip of glyphs that are each exactly `width` by `height`. A dark `rim` sets them off from blocks."""
     GLYPH_SIZES[name] = (width, height)
     size = min(height * (1.03 if height >= _HEAVY_FROM else 1.12), width * 1.85)
     room = text_width("0", size) + (size * 0.12 if height >= _HEAVY_FROM else 0)
-    return _strip(name, glyphs, [width] * len(glyphs), height, size, fill, squeeze=min(1, width / room), scale=scale)
+    return _strip(name, glyphs, [width] * len(glyphs), height, size, fill, min(1, width / room), scale, rim)
 
 
 def bitmap_font(name, size, fill=WHITE, glyphs=_DIGITS + "+-x/:% "):
@@ -37,11 +37,12 @@ def bitmap_font(name, size, fill=WHITE, glyphs=_DIGITS + "+-x/:% "):
     return json_file(name, {"picture": strip, "height": height, "glyphs": glyphs, "widths": widths}, [strip])
 
 
-def _strip(name, glyphs, widths, height, size, fill, squeeze=1, scale=2):
+def _strip(name, glyphs, widths, height, size, fill, squeeze=1, scale=2, rim=0):
     draw, lift = (headline, size * 0.05) if height >= _HEAVY_FROM else (words, 0)
     centres = [sum(widths[:i]) + width / 2 - sum(widths) / 2 for i, width in enumerate(widths)]
     return picture(name, sum(widths), height, *(
-        group(draw(glyph, size, fill), x=x, y=-lift, scale=f"{squeeze:.3f} 1") for glyph, x in zip(glyphs, centres)),
+        group(outlined(glyph, size, INK, INK, rim) if rim else "", draw(glyph, size, fill), x=x, y=-lift,
+              scale=f"{squeeze:.3f} 1") for glyph, x in zip(glyphs, centres)),
         scale=scale)
 
 
@@ -80,5 +81,5 @@ digit_strip("aninmation/fonts/txt_xiangqi.png", 20, 25)
 digit_strip("animation/Tglevel/number_01.png", 31, 47)
 digit_strip("animation/Tglevel/number_02.png", 31, 47)
 for _colour, _short_name in zip(FIVE_COLOURS, ("lan", "lv", "zi", "hong", "huang")):
-    digit_strip(f"ziti/fillup/score_{_colour.name}.png", 30, 40, _colour.light)
+    digit_strip(f"ziti/fillup/score_{_colour.name}.png", 30, 40, _colour.light, rim=8)
     digit_strip(f"animation/main_hok/ziti/fs_{_short_name}.png", 26, 42, _colour.light)

@@ -149,7 +149,8 @@ void FillUpManage::boxEliminate(const Group& group, float factor) {
     for (std::size_t index = 0; index < group.size(); ++index) {
         const Cell cell = group[index];
         if (index % 2 == 0 || group.size() <= kSmallGroup)
-            bursts.push_back(after(kBurstInterval, [this, cell, colour = board.at(cell)] { addParticle(cell, colour); }));
+            bursts.push_back(
+                after(kBurstInterval, [this, cell, colour = board.at(cell)] { addParticle(cell, colour); }));
         removeBox(cell);
     }
     run(sequence(std::move(bursts)));
@@ -228,7 +229,8 @@ void FillUpManage::scoreMotion(int points, Vec2 position, int colour, int multip
         return;
     ddArmed = true;
     if (isColour(colour))
-        keepOnScreen(add(createScorePopUp(points, colour, multiplier, kPopUpRise * cellSize), {.at = position, .z = kEffectZ}));
+        keepOnScreen(
+            add(createScorePopUp(points, colour, multiplier, kPopUpRise * cellSize), {.at = position, .z = kEffectZ}));
 }
 
 void FillUpManage::addParticle(Cell cell, int colour) {
@@ -250,7 +252,8 @@ void FillUpManage::showText(TEXT text, Vec2 point) {
         kzMusic::playEffect("video/FillUp/yubei.mp3");
     if (text == TEXT::Missed) {
         if (Node* block = nodeAt(positionTopos(point))) {
-            block->add(Sprite::create("animation/jixian/box_hui.png"), {.at = block->size().center(), .name = kGrayName})
+            block
+                ->add(Sprite::create("animation/jixian/box_hui.png"), {.at = block->size().center(), .name = kGrayName})
                 ->run(sequence(delay(kGraySeconds), removeSelf()));
         }
         if (!std::exchange(ddArmed, false))

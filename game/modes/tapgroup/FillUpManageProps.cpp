@@ -35,8 +35,9 @@ constexpr int kFreezeSeconds = 8;
 constexpr float kExtraClearInterval = 0.1f;
 
 Action rippleFrom(Vec2 center) {
-    return sequence(ripple(0.6f, {.columns = 35, .rows = 25, .center = center, .radius = 550, .waves = 3, .amplitude = 40}),
-                    ripple(0.1f, {.columns = 32, .rows = 24, .radius = 10, .waves = 1, .amplitude = 0}));
+    return sequence(
+        ripple(0.6f, {.columns = 35, .rows = 25, .center = center, .radius = 550, .waves = 3, .amplitude = 40}),
+        ripple(0.1f, {.columns = 32, .rows = 24, .radius = 10, .waves = 1, .amplitude = 0}));
 }
 
 } // namespace
@@ -132,7 +133,8 @@ Action FillUpManage::lightningChain(Group targets, int colour, Node* carrier) {
             addParticle(struck, board.at(struck));
             removeBox(struck);
         });
-        steps.push_back(after(kStrikeInterval, [this, here, destroy] { addStrike(boardGrid, here, kStrikeZ, destroy, kStrikeScale); }));
+        steps.push_back(after(kStrikeInterval,
+                              [this, here, destroy] { addStrike(boardGrid, here, kStrikeZ, destroy, kStrikeScale); }));
         if (const auto next = cell + 1; next != path.end()) {
             steps.push_back(call([this, here, there = posToposition(*next), colour] {
                 addBeam(boardGrid, here, there, kStrikeZ, beamName(colour), kBeamThickness);
@@ -166,7 +168,9 @@ void FillUpManage::useProp3(Cell origin) {
 }
 
 Action FillUpManage::reshuffleWave(Cell cell, int distance, int layout) {
-    const auto flash = [this, cell] { boardGrid->add(createReshuffleFlash(), {.at = posToposition(cell), .z = kFlashZ}); };
+    const auto flash = [this, cell] {
+        boardGrid->add(createReshuffleFlash(), {.at = posToposition(cell), .z = kFlashZ});
+    };
     const auto swap = [this, cell, layout] {
         if (!isProp(board.at(cell)))
             chaneBoxId(cell, getResetId(cell, layout));
@@ -229,7 +233,9 @@ void FillUpManage::useProp5() {
 
 std::optional<Cell> FillUpManage::getMostestBox() const {
     Group inner = board.cellsOf(getBestChess());
-    std::erase_if(inner, [this](Cell cell) { return !board.contains(cell - Cell{1, 1}) || !board.contains(cell + Cell{1, 1}); });
+    std::erase_if(inner, [this](Cell cell) {
+        return !board.contains(cell - Cell{1, 1}) || !board.contains(cell + Cell{1, 1});
+    });
     const Group picked = pickSome(inner, 1, kz::random);
     return picked.empty() ? std::nullopt : std::optional(picked.front());
 }

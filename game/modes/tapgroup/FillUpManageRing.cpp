@@ -30,7 +30,9 @@ void FillUpManage::addRing() {
 
     ringTip = add(Sprite::create(kRingPicture), {.at = fillup::ringCenter(), .z = kRingZ, .name = "par"});
     ringTip->setOpacity(0);
-    ringTip->add(Particles::create("lizi/Particle_follow_2.plist"), {.at = ringTip->size().center() - Vec2{0, kRingRadius}})
+    ringTip
+        ->add(Particles::create("lizi/Particle_follow_2.plist"),
+              {.at = ringTip->size().center() - Vec2{0, kRingRadius}})
         ->setRotation(90);
     showRing(ValueOfBar(kCurrent));
 }

@@ -78,7 +78,8 @@ void FillUpManage::addGuideShades() {
 }
 
 Node* FillUpManage::addGuideLayer() {
-    Node* guide = add(Layer::create(), {.z = kGuideZ, .name = kLayerName})->add(Layout::create("animation/guider_fillup.csb"));
+    Node* guide =
+        add(Layer::create(), {.z = kGuideZ, .name = kLayerName})->add(Layout::create("animation/guider_fillup.csb"));
     setGuideText(guide);
     kz::FW(guide, "tiaoguo", [this] { ignoreGuide(); });
     return guide;

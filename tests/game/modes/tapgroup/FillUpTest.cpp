@@ -7,7 +7,7 @@
 using namespace engine;
 using fillup::Prop;
 using support::groupBoard;
-using testing::ElementsAre;
+using ::testing::ElementsAre;
 using State = _GAME_STATE;
 
 namespace {
@@ -121,12 +121,13 @@ TEST_F(FillUp, AWholeGameEndsOnTheFailPageAndGoesOnAfterARevive) {
 
 TEST_F(FillUp, APopRefillsAtOnceButFallingBlocksCannotBeTapped) {
     begin();
-    scriptDraws({0, 0, 1, 2, 1});
+    layOut({"432444", "523232", "132323", "123232", "132323", "123232", "132325"});
+    scriptDraws({1, 3, 3, 0, 0});
     tapCell(kFive);
-    EXPECT_EQ(game()->board, groupBoard({"112324", "232442", "323233", "232322", "323233", "232322", "323235"}));
+    EXPECT_EQ(game()->board, groupBoard({"132444", "123232", "432323", "423232", "232323", "423232", "532325"}));
     tapCell({0, 6});
     EXPECT_EQ(game()->mScore, pointsFor(5));
-    advance(0.1f);
+    advance(0.25f);
     expectWholeBoard();
     EXPECT_EQ(shown<Skeleton>().size(), 3u + 2) << "every other block bursts, beside the prompt and the preview";
     tapCell({0, 6});
@@ -325,16 +326,11 @@ TEST_F(FillUp, BadTablesKeepTheModeFromStarting) {
     boot();
     GameData& data = gameData();
     const std::function<void()> faults[] = {
-        [&] { data.fillUpProperty.erase({3, 'G'}); },
-        [&] { data.fillUpProperty[{3, 'A'}] = "26"; },
-        [&] { data.fillUpProperty[{3, 'B'}] = "6"; },
-        [&] { data.fillUpProperty[{3, 'C'}] = "0"; },
-        [&] { data.fillUpProperty[{3, 'F'}] = "6"; },
-        [&] { data.fillUpBasic[{5, 'B'}] = ""; },
-        [&] { data.fillUpBasic[{4, 'C'}] = "0"; },
-        [&] { data.fillUpScore.erase({99, 'B'}); },
-        [&] { data.resetTable[2].pop_back(); },
-        [&] { data.resetTable.clear(); },
+        [&] { data.fillUpProperty.erase({3, 'G'}); }, [&] { data.fillUpProperty[{3, 'A'}] = "26"; },
+        [&] { data.fillUpProperty[{3, 'B'}] = "6"; }, [&] { data.fillUpProperty[{3, 'C'}] = "0"; },
+        [&] { data.fillUpProperty[{3, 'F'}] = "6"; }, [&] { data.fillUpBasic[{5, 'B'}] = ""; },
+        [&] { data.fillUpBasic[{4, 'C'}] = "0"; },    [&] { data.fillUpScore.erase({99, 'B'}); },
+        [&] { data.resetTable[2].pop_back(); },       [&] { data.resetTable.clear(); },
     };
     auto tables = std::tie(data.fillUpProperty, data.fillUpBasic, data.fillUpScore, data.resetTable);
     data.resetTable[1].clear();
@@ -351,7 +347,7 @@ TEST_F(FillUp, BadTablesKeepTheModeFromStarting) {
 
 TEST_F(FillUp, TheTutorialTeachesAPairAndTheRing) {
     play(GameMode::FillUp);
-    EXPECT_THAT(game()->board.cellsOf(1), testing::ElementsAreArray(fillup::kTutorialPair));
+    EXPECT_THAT(game()->board.cellsOf(1), ::testing::ElementsAreArray(fillup::kTutorialPair));
     await(State::Running);
     tapCell({4, 4});
     pressBack();
