@@ -35,22 +35,23 @@ void bareSave(benchmark::State& state) {
 void slowFrameOfPlay(benchmark::State& state) {
     constexpr int kMoves = 200;
     support::HeadlessGame game;
+    support::SquarePlayer player(game);
     game.skipTutorials();
     game.play(GameMode::Square);
-    support::SquarePlayer player(game);
     for ([[maybe_unused]] auto round : state) {
-        bench::FrameClock clock;
+        bench::FrameClock frames;
         for (int move = 0; move < kMoves; ++move) {
-            if (player.hasLost()) {
-                GameScene::current()->resurrection();
-                game.advance(2);
-            }
             const auto [slot, origin] = player.findAGoodMove();
-            clock.skipThinking();
+            const int scoreBefore = player.manager().mScore;
+            frames.skipThinking();
             player.move(slot, origin);
-            game.advance(player.hasLost() ? 0 : 0.5f);
+            if (player.manager().mScore == scoreBefore)
+                return state.SkipWithError("The board has refused a move, so its frames would be idle ones");
+            if (player.hasLost())
+                game.play(GameMode::Square);
+            game.advance(0.5f);
         }
-        state.SetIterationTime(clock.percentile());
+        state.SetIterationTime(frames.percentile());
     }
 }
 

@@ -45,7 +45,8 @@ layout("animation/faildpage_hok.csb", page("No more moves", (520, 700), close="c
 def _ribbon(name, colour):
     """Its band lies 30 above the picture's middle, where the code puts the title."""
     tail = element("path", d="M200-22h86l-26 40 26 40h-86z", fill=colour.edge)
-    picture(name, 580, 180, group(tail, group(tail, scale="-1 1"), slab(470, 104, colour, 22, y=4), y=-30))
+    picture(name, 580, 180, group(tail, group(tail, scale="-1 1"), slab(470, 104, colour, 22, y=4), y=-30),
+            scale=1)
 
 
 def _end_page(name, onward, symbol, y):
@@ -60,7 +61,7 @@ _ribbon("animation/Fail/cd_shibai.png", PURPLE)
 caption("animation/Fail/yxjs_Z.png", "Game over", 58)
 caption("animation/Fail/ggsb.png", "Out of pairs", 58)
 picture("animation/Fail/tx_yq.png", 440, 440, glow(220, opacity=0.7),
-        *(wedge(200, angle, angle + 15, PURPLE.light, opacity=0.07) for angle in range(0, 360, 30)), scale=0.75)
+        *(wedge(200, angle, angle + 15, PURPLE.light, opacity=0.07) for angle in range(0, 360, 30)), scale=0.6)
 
 
 def _tumbling(index, colour):
