@@ -38,7 +38,7 @@ class Program:
     def wait_for_first_frame(self):
         wait_until(lambda: "first frame" in self.log() or self.process.poll() is not None, "the first frame")
         if self.process.poll() is not None:
-            raise RuntimeError(f"it ended with status {self.process.returncode}:\n{self.log()}")
+            raise RuntimeError(f"it ended with status {self.process.returncode}:\n{self.log()[-1000:]}")
         return self
 
     def stop(self):
