@@ -11,7 +11,8 @@
 ///
 ///     using namespace engine::actions;
 ///     banner->run(sequence(moveBy(0.3f, {0, 70}).eased(easeIn()), delay(1.5f), fadeOut(0.3f), removeSelf()));
-namespace engine::inline actions {
+namespace engine {
+inline namespace actions {
 
 using engine::Action;
 using engine::easeIn;
@@ -70,4 +71,5 @@ Tween tintTo(float seconds, Color color);
 /// Any other smooth change.
 Tween tween(float seconds, Tween::Apply apply);
 
-} // namespace engine::inline actions
+} // namespace actions
+} // namespace engine

@@ -5,7 +5,8 @@
 
 #include <algorithm>
 
-namespace engine::inline actions {
+namespace engine {
+inline namespace actions {
 namespace {
 
 using Steps = std::shared_ptr<const std::vector<Action>>;
@@ -132,4 +133,5 @@ Action place(Vec2 position) {
     return instant([position](Node& node) { node.setPosition(position); });
 }
 
-} // namespace engine::inline actions
+} // namespace actions
+} // namespace engine

@@ -49,7 +49,8 @@ class Window(unittest.TestCase):
         self.desktop.environment |= {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": str(sound)}
         game = self.desktop.start_game()
         self.assertTrue(self.desktop.xdotool("search", "--name", "^Blockyard$"))
-        wait_until(lambda: self.is_green(COLLECT_BUTTON[0] - 140, COLLECT_BUTTON[1]), "the daily gift")
+        # The menu has a green button in the same place, until the page darkens it.
+        wait_until(lambda: self.is_dimmed(5, 1000) and self.is_green(180, COLLECT_BUTTON[1]), "the daily gift")
         self.desktop.click(*COLLECT_BUTTON)
         wait_until(lambda: self.saved(DIAMONDS_IN_SAVE_FILE) == START_DIAMONDS + 10, "the gift to be saved")
         self.assertEqual(game.stop(), 0)
