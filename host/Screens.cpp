@@ -52,6 +52,11 @@ void openOneZero() {
     stage().replaceScene(OneZeroScene::createScene());
 }
 
+void openFalling() {
+    gameData().controlType = GameData::kTapToPlace;
+    play(GameMode::Falling);
+}
+
 void openRankUp() {
     rankScene().addUser({.isSelf = true, .nickname = "You", .rank = 1, .score = 5200}, kStarList);
     rankScene().addUser({.nickname = "Sample", .rank = 2, .score = 4800}, kStarList);
@@ -113,7 +118,8 @@ const Screen kScreens[] = {
     {"fill-up", [] { play(GameMode::FillUp); }},
     {"levels", openLevelList},
 
-    {"falling", [] { play(GameMode::Falling); }},
+    {"falling", openFalling},
+    {"falling-buttons", [] { play(GameMode::FallingButtons); }},
 
     {"rank-up", openRankUp},
     {"fill-up-result", [] { overGame().jiesuanPage(); }},

@@ -2,6 +2,8 @@
 
 #include "game/modes/drag/AngleManage.h"
 #include "game/modes/drag/GameManage.h"
+#include "game/modes/falling/SceneManage.h"
+#include "game/modes/falling/TMainLayer.h"
 #include "game/modes/levelmap/TgLevelScene.h"
 #include "game/modes/tapgroup/FillUpManage.h"
 #include "game/modes/tapgroup/StartManage.h"
@@ -9,6 +11,8 @@
 
 BaseManage* createManager(GameMode mode) {
     switch (mode) {
+    case GameMode::Falling:
+        return SceneManage::create();
     case GameMode::Square:
         return GameManage::create();
     case GameMode::Stars:
@@ -24,6 +28,6 @@ BaseManage* createManager(GameMode mode) {
     }
 }
 
-engine::Scene* createModeScene(GameMode /*mode*/) {
-    return GameScene::createScene();
+engine::Scene* createModeScene(GameMode mode) {
+    return mode == GameMode::FallingButtons ? TMainLayer::createScene() : GameScene::createScene();
 }

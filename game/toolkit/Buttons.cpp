@@ -44,6 +44,20 @@ Button* onRelease(Node* parent, std::string_view name, Press press, std::functio
     return onRelease(parent->find<Button>(name), press, std::move(action));
 }
 
+Button* onPress(Node* parent, std::string_view name, float heldScale, std::function<void()> action) {
+    auto* button = parent->find<Button>(name);
+    if (!button)
+        return nullptr;
+    button->onTouch([button, heldScale, action = std::move(action)](TouchPhase phase) {
+        button->setScale(phase == TouchPhase::Began ? heldScale : 1);
+        if (phase != TouchPhase::Began)
+            return;
+        kzMusic::playTap();
+        action();
+    });
+    return button;
+}
+
 Button* onTouchDown(Button* button, std::function<void()> action) {
     if (!button)
         return nullptr;

@@ -25,6 +25,10 @@ engine::Button* onRelease(engine::Button* button, Press press, std::function<voi
 /// The same for the button of that name below `parent`.
 engine::Button* onRelease(engine::Node* parent, std::string_view name, Press press, std::function<void()> action);
 
+/// Makes the button of that name below `parent` play the tap sound and act as soon as it is touched, and take
+/// `heldScale` until the finger moves. Returns the button, or null when there is none.
+engine::Button* onPress(engine::Node* parent, std::string_view name, float heldScale, std::function<void()> action);
+
 /// Makes `button` act as soon as it is touched, without a sound. Returns the button; a null one is left alone.
 engine::Button* onTouchDown(engine::Button* button, std::function<void()> action);
 

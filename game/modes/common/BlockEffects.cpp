@@ -35,12 +35,12 @@ void playBonusSound(int index) {
 
 } // namespace
 
-void burstBlock(Node* parent, Vec2 position, int colour, Removal removal) {
+void burstBlock(Node* parent, Vec2 position, int colour, Removal removal, float flashScale) {
     const char* file = removal == Removal::Line ? "lizi/liujiao/dan_boom.plist" : "lizi/liujiao/single_boom.plist";
     parent->add(Particles::create(file), {.at = position, .z = 11})->setParticleColor(kBurstTints[blockColour(colour)]);
 
     Sprite* flash = parent->add(Sprite::create("animation/tupian/backsp.png"), {.at = position, .z = 12});
-    flash->setScale(1.7f);
+    flash->setScale(flashScale);
     flash->setOpacity(0);
     flash->run(sequence(fadeIn(0.15f), fadeOut(0.15f), removeSelf()));
 }

@@ -14,7 +14,7 @@ enum class Removal {
 };
 
 /// A flash, and a burst in the block's colour, which is numbered from 0.
-void burstBlock(engine::Node* parent, engine::Vec2 position, int colour, Removal removal);
+void burstBlock(engine::Node* parent, engine::Vec2 position, int colour, Removal removal, float flashScale = 1.7f);
 
 /// Points that swell over a cell and fly up to the score with a trail. `arrived` is called as they vanish there.
 void flyPoints(engine::Node* parent, engine::Vec2 position, int points, float scale,

@@ -44,14 +44,17 @@ void announceLevel(int level) {
         kz::levelUMCount(level, kz::LevelPhase::Started);
 }
 
+Action bannerMotion(Action meanwhile) {
+    return sequence(moveBy(0.3f, {0, kBannerRise}), std::move(meanwhile), fadeOut(0.3f), removeSelf());
+}
+
 void showLevelBanner(Node* parent, Vec2 start, int level, int target, int z) {
-    const Action rise = moveBy(0.3f, {0, kBannerRise});
     Label* title = parent->add(createLevelLabel(level), {.at = start, .z = z});
-    title->run(sequence(rise, delay(kBannerHold), fadeOut(0.3f), removeSelf()));
+    title->run(bannerMotion(delay(kBannerHold)));
 
     Label* goal = parent->add(createGoalLabel(target), {.at = start - Vec2{0, kGoalDrop}, .z = z});
     goal->setAnchor({0.5f, 1});
-    goal->run(sequence(rise, swellAndFade(), removeSelf()));
+    goal->run(sequence(moveBy(0.3f, {0, kBannerRise}), swellAndFade(), removeSelf()));
 }
 
 void openLevelWinAd(int level) {

@@ -12,11 +12,14 @@
 [[nodiscard]] engine::Label* createLevelLabel(int level);
 [[nodiscard]] engine::Label* createGoalLabel(int target);
 
-/// How a banner's second line, or a tutorial's title, draws the eye once it has risen: it swells once, holds and fades.
+/// How a banner's second line draws the eye once it has risen: it swells once, holds and fades.
 [[nodiscard]] engine::Action swellAndFade(float hold = 0.5f);
 
 /// Reports that a level has begun; the first does so with a fanfare.
 void announceLevel(int level);
+
+/// A banner's label rises, does `meanwhile`, fades and removes itself.
+[[nodiscard]] engine::Action bannerMotion(engine::Action meanwhile);
 
 /// Both labels, which rise from `start`, stay a moment and remove themselves.
 void showLevelBanner(engine::Node* parent, engine::Vec2 start, int level, int target, int z = 4);

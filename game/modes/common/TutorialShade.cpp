@@ -1,6 +1,5 @@
 #include "game/modes/common/TutorialShade.h"
 
-#include "game/modes/common/LevelBanner.h"
 #include "game/toolkit/Toolkit.h"
 
 using namespace engine;
@@ -49,8 +48,8 @@ const char* guideTipPicture(GuideTip tip) {
     return tip == GuideTip::Closing ? "animation/guider/ydjs.png" : "animation/guider/xsyd.png";
 }
 
-void showGuideTip(Node* parent, GuideTip tip, Vec2 start) {
+void showGuideTip(Node* parent, GuideTip tip, Vec2 start, const GuideTipPace& pace) {
     Sprite* title = parent->add(Sprite::create(guideTipPicture(tip)), {.at = start, .z = 4});
     title->setOpacity(0);
-    title->run(sequence(together(fadeIn(0.3f), moveBy(0.3f, {0, 60})), swellAndFade(), removeSelf()));
+    title->run(sequence(together(fadeIn(pace.glide), moveBy(pace.glide, {0, 60})), delay(pace.wait), scaleTo(0.2f, 1.2f), scaleTo(0.2f, 1), delay(pace.hold), fadeOut(pace.glide), removeSelf()));
 }

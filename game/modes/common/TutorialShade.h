@@ -39,5 +39,12 @@ constexpr float kOpeningTipShift = 45;
 
 [[nodiscard]] const char* guideTipPicture(GuideTip tip);
 
+/// The seconds that a title takes to come and to go, before it swells, and after.
+struct GuideTipPace {
+    float glide = 0.3f;
+    float wait = 0.2f;
+    float hold = 0.5f;
+};
+
 /// Shows a title that rises a little from `start`, stays a moment and removes itself.
-void showGuideTip(engine::Node* parent, GuideTip tip, engine::Vec2 start);
+void showGuideTip(engine::Node* parent, GuideTip tip, engine::Vec2 start, const GuideTipPace& pace = {});

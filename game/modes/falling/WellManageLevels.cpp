@@ -1,0 +1,91 @@
+// What begins and ends: levels, the tutorial, and the game itself.
+
+#include "game/modes/falling/WellManage.h"
+
+#include "game/modes/falling/WellLevels.h"
+#include "game/toolkit/Toolkit.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kStampSeconds = 1;
+constexpr float kBonusSeconds = 1;
+constexpr float kGapClosingSeconds = 0.4f;
+constexpr float kBonusClearingDelay = 0.6f;
+constexpr float kDimmingPerRow = 0.03f;
+
+} // namespace
+
+void WellManage::LevelUpMotion() {
+    if (mLevel == 1)
+        kzMusic::playEffect("video/ReadyGo.mp3");
+    if (mLevel >= 1)
+        kz::levelUMCount(mLevel, kz::LevelPhase::Started);
+    if (mIsGuide)
+        guideTip(GuideTip::Opening);
+    else
+        showBanner();
+    run(after(style().bannerSeconds, [this] {
+        releasePlay();
+        startDropBox();
+    }));
+}
+
+bool WellManage::levelUp() {
+    if (mScore < mTarget)
+        return false;
+    if (mLevel >= 1)
+        kz::levelUMCount(mLevel, kz::LevelPhase::Finished);
+    ++mLevel;
+    mTarget = nextTarget();
+    dataSave(true);
+    scheduleGravity(falling::fallInterval(mLevel, style().gainPerLevel));
+
+    holdPlay();
+    kzMusic::playEffect("video/levelup.mp3");
+    spriteShow(kLevelPassedPraise);
+    run(after(kStampSeconds, [this] { LevelUpEliminate(); }));
+    return true;
+}
+
+void WellManage::LevelUpEliminate() {
+    run(after(levelUpReward(bonusRows()) ? kBonusSeconds : 0, [this] { LevelUpMotion(); }));
+}
+
+bool WellManage::levelUpReward(int count) {
+    const std::vector<BlockMove> moves = mWell.completeRows(count, kz::random);
+    if (moves.empty())
+        return false;
+    slideBlocks(moves, kGapClosingSeconds);
+    run(after(kBonusClearingDelay, [this] { rollEliminate(mWell.fullRows()); }));
+    return true;
+}
+
+void WellManage::gameFiled() {
+    if (mLevel >= 1)
+        kz::levelUMCount(mLevel, kz::LevelPhase::Failed);
+    dataSave(false);
+    unschedule(kGravityKey);
+    for (const Cell cell : mWell.filledCells())
+        run(after(static_cast<float>(cell.row) * kDimmingPerRow, [this, cell] { setBlockLook(cell, BlockLook::Dimmed); }));
+    run(after(style().lossSeconds, [this] { mState = _GAME_STATE::Failed; }));
+}
+
+void WellManage::Resurrection() {
+    for (const Cell cell : mWell.filledCells())
+        setBlockLook(cell, BlockLook::Normal);
+    mState = _GAME_STATE::Busy;
+    levelUpReward(style().reviveRows);
+    run(after(style().reviveSeconds, [this] {
+        releasePlay();
+        scheduleGravity(falling::fallInterval(mLevel, style().gainPerLevel));
+        startDropBox();
+    }));
+}
+
+void WellManage::closeTutorial() {
+    guideTip(GuideTip::Closing);
+    mIsGuide = gameData().isGuiding = false;
+    gameData().dataSave();
+}
