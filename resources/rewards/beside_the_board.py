@@ -3,7 +3,7 @@ meteors, and the props' tags and effects."""
 
 from kit import *
 
-texts(hongbaotip="The packet is not ready yet")
+texts(hongbaotip="Not ready yet")
 
 _RING = dict(fill="none", stroke_width=10)
 picture("animation/Start/image3.png", 184, 184, disc(85, stroke=YELLOW.gradient, **_RING))

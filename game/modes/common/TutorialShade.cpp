@@ -51,5 +51,6 @@ const char* guideTipPicture(GuideTip tip) {
 void showGuideTip(Node* parent, GuideTip tip, Vec2 start, const GuideTipPace& pace) {
     Sprite* title = parent->add(Sprite::create(guideTipPicture(tip)), {.at = start, .z = 4});
     title->setOpacity(0);
-    title->run(sequence(together(fadeIn(pace.glide), moveBy(pace.glide, {0, 60})), delay(pace.wait), scaleTo(0.2f, 1.2f), scaleTo(0.2f, 1), delay(pace.hold), fadeOut(pace.glide), removeSelf()));
+    title->run(sequence(together(fadeIn(pace.glide), moveBy(pace.glide, {0, 60})), delay(pace.wait),
+                        scaleTo(0.2f, 1.2f), scaleTo(0.2f, 1), delay(pace.hold), fadeOut(pace.glide), removeSelf()));
 }

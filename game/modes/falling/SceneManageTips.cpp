@@ -54,7 +54,7 @@ void SceneManage::showTipWithBox(const _POINT_TIP& tip) {
 }
 
 void SceneManage::addTip(const _POINT_TIP& tip) {
-    mPointTipLayer->add(BoxLine::create(tip.shape, tip.angle), {.at = chessPos(tip.origin())});
+    mPointTipLayer->add(createLandingMark(tip.shape, tip.angle), {.at = chessPos(tip.origin())});
 }
 
 bool SceneManage::onTouchBegan(const Touch& touch) {

@@ -14,7 +14,8 @@ using namespace engine;
 namespace {
 
 constexpr const char* kPollKey = "dataUpdate";
-constexpr const char* kPlaces[] = {"Node_next/NextOne", "di", "Node_1", "level", "score", "zuigao", "hangshu", "zuanshi"};
+constexpr const char* kPlaces[] = {"Node_next/NextOne", "di",     "Node_1", "level", "score", "zuigao",
+                                   "hangshu",           "zuanshi"};
 /// From the middle of the well to its lower edge.
 constexpr Vec2 kDownToFloor{0, -430};
 constexpr float kHeldScale = 0.95f;

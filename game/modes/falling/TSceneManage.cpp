@@ -71,7 +71,8 @@ void TSceneManage::dataSave(bool keep) {
 }
 
 bool TSceneManage::onSpawned() {
-    mGhost = mChessClip->add(BoxLine::create(mPiece.shape, kAngle0), {.at = kOffScreen, .z = kGhostZ, .name = "clonebox"});
+    mGhost =
+        mChessClip->add(createLandingMark(mPiece.shape, kAngle0), {.at = kOffScreen, .z = kGhostZ, .name = "clonebox"});
     return true;
 }
 

@@ -116,6 +116,8 @@ protected:
     void releasePlay();
 
     void slideBlocks(const std::vector<BlockMove>& moves, float seconds, engine::Easing easing = {});
+    /// A translucent piece in a white outline, which tells it from its neighbours.
+    [[nodiscard]] static engine::Node* createLandingMark(_SHAPE_INDEX shape, _ANGLE_INDEX angle);
     /// A piece for a tutorial's shade to leave bright.
     [[nodiscard]] engine::Node* createHole(const _POINT_TIP& pose) const;
     /// Shows the closing title, and saves. The mode has marked its tutorial as done.
@@ -127,8 +129,8 @@ protected:
     _POINT_TIP mPiece;
     int mLineCount = 0; ///< Rows cleared in this game.
     bool mIsGuide = false;
-    int mGuideStep = 0;       ///< Ticks of gravity in the tutorial.
-    bool mTouchOnTip = false; ///< The finger that is down is steering this piece.
+    int mGuideStep = 0;         ///< Ticks of gravity in the tutorial.
+    bool mTouchOnTip = false;   ///< The finger that is down is steering this piece.
     engine::Vec2 mLostTouchPos; ///< Where it last did anything.
     engine::Vec2 mPraisePos;
     engine::Node* mChessClip = nullptr;
@@ -176,7 +178,8 @@ void WellManage::openGame(const Record* record) {
         mLevel = record->level;
         mScore = record->score;
         mTarget = record->target;
-        std::ranges::transform(record->next, mNextBox.begin(), [](int shape) { return _SHAPE_INDEX{std::max(shape, 0)}; });
+        std::ranges::transform(record->next, mNextBox.begin(),
+                               [](int shape) { return _SHAPE_INDEX{std::max(shape, 0)}; });
         if (record->shape != kNoShape)
             mResumedPiece = {_SHAPE_INDEX{record->shape}, kAngle0, record->col, record->row};
     } else {

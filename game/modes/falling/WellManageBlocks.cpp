@@ -113,6 +113,24 @@ void WellManage::textShow(const std::string& text, float size, Vec2 position) {
         ->run(sequence(scaleTo(0.5f, 1.1f), scaleTo(0.5f, 1), removeSelf()));
 }
 
+Node* WellManage::createLandingMark(_SHAPE_INDEX shape, _ANGLE_INDEX angle) {
+    constexpr std::pair<linepos::Side, Cell> kSides[] = {{linepos::kTop, kStepUp},
+                                                         {linepos::kBottom, kStepDown},
+                                                         {linepos::kLeft, kStepLeft},
+                                                         {linepos::kRight, kStepRight}};
+    BoxLine* mark = BoxLine::create(shape, angle);
+    // At full size the outline runs between the well's cells.
+    mark->setScale(1);
+    const _POINT_TIP unturned{shape};
+    for (const Cell cell : unturned.cells()) {
+        for (const auto& [side, step] : kSides) {
+            if (!unturned.covers(cell + step))
+                mark->addLine({cell.col, cell.row, side});
+        }
+    }
+    return mark;
+}
+
 Node* WellManage::createHole(const _POINT_TIP& pose) const {
     BoxNode* hole = BoxNode::create(pose.shape);
     hole->setRotate(pose.angle);

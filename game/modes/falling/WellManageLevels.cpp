@@ -2,6 +2,7 @@
 
 #include "game/modes/falling/WellManage.h"
 
+#include "game/modes/common/LevelBanner.h"
 #include "game/modes/falling/WellLevels.h"
 #include "game/toolkit/Toolkit.h"
 
@@ -18,10 +19,7 @@ constexpr float kDimmingPerRow = 0.03f;
 } // namespace
 
 void WellManage::LevelUpMotion() {
-    if (mLevel == 1)
-        kzMusic::playEffect("video/ReadyGo.mp3");
-    if (mLevel >= 1)
-        kz::levelUMCount(mLevel, kz::LevelPhase::Started);
+    announceLevel(mLevel);
     if (mIsGuide)
         guideTip(GuideTip::Opening);
     else
@@ -68,7 +66,8 @@ void WellManage::gameFiled() {
     dataSave(false);
     unschedule(kGravityKey);
     for (const Cell cell : mWell.filledCells())
-        run(after(static_cast<float>(cell.row) * kDimmingPerRow, [this, cell] { setBlockLook(cell, BlockLook::Dimmed); }));
+        run(after(static_cast<float>(cell.row) * kDimmingPerRow,
+                  [this, cell] { setBlockLook(cell, BlockLook::Dimmed); }));
     run(after(style().lossSeconds, [this] { mState = _GAME_STATE::Failed; }));
 }
 
