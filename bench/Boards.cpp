@@ -1,4 +1,4 @@
-// The busiest moments of Tap & Pop and Hexagon, the level map, and a long leaderboard.
+// The busiest moments of Tap & Pop, Fill Up and Hexagon, the level map, and a long leaderboard.
 
 #include "bench/Figures.h"
 #include "bench/Frames.h"
@@ -8,6 +8,7 @@
 #include "game/modes/levelmap/TgLevel.h"
 #include "game/modes/levelmap/tgLevelManager.h"
 #include "game/modes/tapgroup/StartManage.h"
+#include "tests/support/game/FillUpPlayer.h"
 #include "tests/support/game/HexagonPlayer.h"
 
 using namespace engine;
@@ -46,6 +47,23 @@ void slowFrameOfStars(benchmark::State& state) {
             game.play(GameMode::Stars);
             game.advance(3.1f);
             rainAndPop(game);
+        }
+        state.SetIterationTime(clock.percentile());
+    }
+}
+
+/// A whole game at four taps a second, with its props and its save every second.
+void slowFrameOfFillUp(benchmark::State& state) {
+    HeadlessGame game;
+    game.skipTutorials();
+    for ([[maybe_unused]] auto run : state) {
+        const auto* fillUp = game.play<FillUpManage>(GameMode::FillUp);
+        bench::FrameClock clock;
+        while (fillUp->mState != _GAME_STATE::Failed) {
+            const Cell cell = support::bestFillUpTap(*fillUp);
+            clock.skipThinking();
+            game.tap(fillUp->posToposition(cell));
+            game.advance(0.22f);
         }
         state.SetIterationTime(clock.percentile());
     }
@@ -119,6 +137,7 @@ void slowestFrameOfLeaderboard(benchmark::State& state) {
 }
 
 BENCHMARK(slowFrameOfStars)->UseManualTime()->Iterations(1);
+BENCHMARK(slowFrameOfFillUp)->UseManualTime()->Iterations(1);
 BENCHMARK(slowFrameOfHexagon)->UseManualTime()->Iterations(1);
 BENCHMARK(openLevelList);
 BENCHMARK(loadLevel);
@@ -126,6 +145,7 @@ BENCHMARK(slowestFrameOfLeaderboard)->UseManualTime()->Iterations(1);
 
 const bench::Figure kFigures[] = {
     {"A frame of Tap & Pop, 99th percentile", "slowFrameOfStars", bench::atMost(1ms)},
+    {"A frame of Fill Up, 99th percentile", "slowFrameOfFillUp", bench::atMost(1ms)},
     {"A frame of Hexagon, 99th percentile", "slowFrameOfHexagon", bench::atMost(1ms)},
     {"Opening the list of levels", "openLevelList", bench::atMost(16ms)},
     {"Loading a level", "loadLevel", bench::atMost(16ms)},
