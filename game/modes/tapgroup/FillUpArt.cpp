@@ -119,7 +119,7 @@ Node* createScorePopUp(int points, int colour, int multiple, float rise) {
     label->setCascadesOpacity(true);
     if (multiple > 1)
         addMultiplier(label, multiple, name, digits);
-    label->run(sequence(scaleTo(0.3f, 1.5f), scaleTo(0.2f, 0.9f), scaleTo(0.1f, 1), delay(0.3f),
+    label->run(sequence(scaleTo(0.3f, kPopUpSwell), scaleTo(0.2f, 0.9f), scaleTo(0.1f, 1), delay(0.3f),
                         moveBy(0.5f, {0, rise}), removeSelf()));
     label->run(sequence(delay(0.9f), fadeOut(0.5f)));
     return label;

@@ -8,6 +8,9 @@
 
 namespace fillup {
 
+/// The largest scale of a score's pop-up.
+inline constexpr float kPopUpSwell = 1.5f;
+
 /// The middle of the multiplier ring.
 [[nodiscard]] engine::Vec2 ringCenter();
 

@@ -30,7 +30,8 @@ constexpr std::array kPrompts{"dd", "ks", "sjd", "yb", "fengkuang", "jxxc", "yxj
 void keepOnScreen(Node* popUp) {
     const float half = popUp->size().width / 2;
     const float right = popUp->children().empty() ? half : popUp->children().back()->boundingBox().right() - half;
-    popUp->setX(std::clamp(popUp->position().x, half, visibleSize().width - right));
+    const float x = std::min(popUp->position().x, visibleSize().width - right * kPopUpSwell);
+    popUp->setX(std::max(x, half * kPopUpSwell));
 }
 
 void playClearSounds(int blocks, int multiple) {
