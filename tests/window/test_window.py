@@ -1,9 +1,11 @@
 """The built game as a player meets it: the launcher, a real window, a real pointer. BLOCKYARD_BUILD names the build."""
 
 import os
+import random
 import socket
 import struct
 import subprocess
+import threading
 import time
 import unittest
 
@@ -11,7 +13,11 @@ from desktop import Desktop, wait_until
 
 DIAMONDS_IN_SAVE_FILE = 3380
 SQUARE_SCORE_IN_SAVE_FILE = 928
+STAR_GAME_IN_SAVE_FILE = 968
+STAR_LEVEL_IN_SAVE_FILE = 1372
+STAR_SCORE_IN_SAVE_FILE = 1376
 START_DIAMONDS = 3
+SKIP_BUTTON = (460, 200)
 FIRST_SLOT = (118, 130)
 PAUSE_SYMBOL = (583, 1092)
 EXIT_BUTTON = (320, 395)
@@ -73,6 +79,26 @@ class Window(unittest.TestCase):
         self.desktop.back()
         wait_until(lambda: self.is_dimmed(*PAUSE_SYMBOL), "the pause page")
         self.assertNotIn("bad resource", game.log())
+
+    def test_a_game_killed_at_any_moment_resumes(self):
+        draws = random.Random(os.environ.get("BLOCKYARD_SEED", "1"))
+        game = self.desktop.start_game("stars")
+        wait_until(lambda: self.is_dimmed(*PAUSE_SYMBOL), "the tutorial")
+        self.desktop.click(*SKIP_BUTTON)
+        wait_until(lambda: self.saved(STAR_LEVEL_IN_SAVE_FILE) == 1, "a real game")
+        score = 0
+        for _ in range(4 * int(os.environ.get("BLOCKYARD_LENGTH", "1"))):
+            time.sleep(3)
+            threading.Timer(draws.uniform(0.5, 2.5), game.process.kill).start()
+            while game.process.poll() is None:
+                self.desktop.click(draws.randrange(640), draws.randrange(120, 600))
+            self.assertEqual((self.data / "savadata.dat").stat().st_size, 3500)
+            self.assertRegex((self.data / "UserDefaults.txt").read_text(), r"\A(\S+ \S*\n)+\Z")
+            self.assertGreaterEqual(self.saved(STAR_SCORE_IN_SAVE_FILE), score, "the game began anew")
+            # A game that has been lost is not resumed.
+            score = self.saved(STAR_SCORE_IN_SAVE_FILE) if self.saved(STAR_GAME_IN_SAVE_FILE) else 0
+            game = self.desktop.start_game("stars")
+        self.assertGreater(self.saved(STAR_SCORE_IN_SAVE_FILE), 0, "nothing was played")
 
     def test_the_exit_button_ends_the_process(self):
         game = self.desktop.start_game("game-hall")

@@ -6,6 +6,7 @@
 #include "sdk/core/Settings.h"
 #include "sdk/core/channel/MMChnlManager.h"
 #include "tests/sdk/ad/AdLayer.h"
+#include "tests/support/Chance.h"
 #include "tests/support/Folders.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackServer.h"
@@ -227,6 +228,31 @@ TEST_F(Fetch, ANewSidFromTheUserRefreshForcesOneFetch) {
     EXPECT_EQ(keysOf(requests[3].decodedValue()), keysOf(requests[0].decodedValue()));
     EXPECT_EQ(requests[4].path, "/ads");
     EXPECT_EQ(jsonToMap(requests[4].decodedValue()).at("sid"), "second");
+}
+
+TEST_F(Fetch, AMutatedConfigurationIsLoadedFromAndOpenedAndGivesWayToASoundOne) {
+    support::Chance chance;
+    start();
+    announceAddress();
+    const auto fetch = [this](const std::string& body) {
+        serve(body);
+        manager().forceUpdateADCfg();
+        time.advance(2s);
+        answerLoads();
+    };
+    for (int round = 0; round < support::Chance::rounds(60); ++round) {
+        Config config = identified(std::to_string(round));
+        config.strategy = chance.pick(Texts{"video_waterfall", "video_rate", "video"});
+        config.sids = {"900", "500", "300bid"};
+        config.settings = "'rates': [60, 30, 10], 'model': 1";
+        config.position = "'extraparam': {'autoInterval': 1}";
+        fetch(chance.mutated(config.json()));
+        if (open() == -1) {
+            finishAd();
+        }
+    }
+    fetch(identified("sound").json());
+    EXPECT_TRUE(inUse("sound"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "sdk/core/Preferences.h"
 #include "sdk/core/Settings.h"
 #include "sdk/core/jni/StaticMethod.h"
+#include "tests/support/Chance.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/Phone.h"
@@ -193,6 +194,17 @@ TEST(CashRecords, AReplyChangesOnlyWhatItNames) {
 
     records.read(parseJson(R"({"data": {"withdrawHistory": []}})"));
     EXPECT_THAT(records.withdrawHistory, testing::IsEmpty());
+}
+
+TEST_F(CashClient, AMutatedReplyStillEndsItsRequest) {
+    support::Chance chance;
+    for (int round = 0; round < support::Chance::rounds(30); ++round) {
+        server.on(kDiamondPath, {.body = chance.mutated(R"({"error": 0, "msg": "fine", "data": {"coins": 12, "pieceA": 0.5}})")});
+        int answers = 0;
+        cash->reportDiamond(7, 0, 0.1f, 9, [&answers](int, const std::string&) { ++answers; });
+        support::settle();
+        ASSERT_EQ(answers, 1);
+    }
 }
 
 } // namespace

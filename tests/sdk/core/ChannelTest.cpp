@@ -4,6 +4,7 @@
 #include "sdk/core/Settings.h"
 #include "sdk/core/ThreadPool.h"
 #include "sdk/core/channel/MMChnlManager.h"
+#include "tests/support/Chance.h"
 #include "tests/support/Folders.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/Phone.h"
@@ -157,6 +158,19 @@ TEST_F(Channel, ReportsItsMilestonesAndCashEvents) {
     Preferences::getInstance()->setValue("gametimes", 120);
     fetch(sealed(R"({"cash": 1})"));
     EXPECT_EQ(reports.take(), "sdk_online_times=120 7 8 10 ");
+}
+
+TEST_F(Channel, AMutatedReplyIsTakenWholeOrChangesNothing) {
+    support::Chance chance;
+    const std::string json = R"({"headline": "news", "sid": 7, "nextTime": 3600, "list": [1, {"a": "2"}]})";
+    for (int round = 0; round < support::Chance::rounds(30); ++round) {
+        const StringMap before = current()->getValues();
+        const support::Reply reply =
+            chance.oneIn(3) ? support::Reply{.body = chance.mutated(sealed(json).body)} : sealed(chance.mutated(json));
+        if (fetch(reply) != "0") {
+            ASSERT_EQ(current()->getValues(), before);
+        }
+    }
 }
 
 } // namespace
