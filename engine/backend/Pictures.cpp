@@ -43,8 +43,11 @@ PictureInfo inspectPng(std::string_view bytes) {
             info.scale = zuviru::stringToValue<float>(content.substr(kScaleKey.size()));
         }
         at += kHead + length + kChecksum;
+        if (kind == "IEND" && at <= bytes.size())
+            return info;
     }
-    return info;
+    // The decoder does not notice the end of its input, and would read on for ever.
+    return {};
 }
 
 PictureInfo inspectJpeg(std::string_view bytes) {

@@ -6,6 +6,7 @@
 #include "sdk/core/Log.h"
 #include "sdk/core/Text.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -66,7 +67,7 @@ void GameData::dataRead() {
     if (!loadBytes(readSaveFile(kSaveFile)))
         dataReset();
     const GCUserDefault* store = GCUserDefault::getInstance();
-    diamondNum = store->getIntegerForKey(kDiamondsKey, kStartDiamonds);
+    diamondNum = std::clamp(store->getIntegerForKey(kDiamondsKey, kStartDiamonds), 0, kMaxCount);
     soundOn = store->getIntegerForKey(kSoundKey, 1) == 1;
 }
 
@@ -136,7 +137,7 @@ void GameData::beginDay(std::time_t now) {
 }
 
 int GameData::getLimitPropNum(int counter) const {
-    return engine::userDefaults().integer(limitPropKey(counter));
+    return std::clamp(engine::userDefaults().integer(limitPropKey(counter)), 0, kMaxCount);
 }
 
 void GameData::changeLimitPropNum(int counter, int delta) {

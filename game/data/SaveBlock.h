@@ -102,6 +102,8 @@ struct SaveBlock {
     static constexpr int kMaxHongbaoNum = 6;
     static constexpr int kFirstGiftGoal = 50;
     static constexpr int kSignInDays = 7;
+    /// More than any play leads to, and far enough below the largest int to count on from.
+    static constexpr int kMaxCount = 1'000'000'000;
 
     _tetrisdata tetrisData;
     _onezerodata oneZeroData;

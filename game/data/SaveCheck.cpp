@@ -16,6 +16,8 @@ struct Range {
 };
 
 constexpr int kNone = -1;
+constexpr Range kCounts{0, SaveBlock::kMaxCount};
+constexpr Range kLevels{0, 10000};
 constexpr Range kWellCells{0, 9};
 constexpr Range kWellShapes{kNone, 9};
 constexpr int kRowsAboveWell = 4; ///< Rising rows can push the falling piece over the top.
@@ -30,6 +32,10 @@ constexpr Range kFillUpStages{0, 2};
 constexpr Range kHongbaoNums{0, SaveBlock::kMaxHongbaoNum};
 constexpr Range kStreaks{0, SaveBlock::kSignInDays};
 constexpr Range kNewPropIds{0, 4};
+
+bool hasPossibleScore(const auto& record) {
+    return kLevels.holds(record.level) && kCounts.holds(record.score) && kCounts.holds(record.target);
+}
 
 template <typename Well>
 bool isPlayableWell(const Well& record) {
@@ -55,21 +61,29 @@ bool isPlayable(const _angledate& record) {
 }
 
 void dropUnplayableGames(SaveBlock& block) {
-    block.tetrisData.isSave &= isPlayableWell(block.tetrisData);
-    block.tetrisModelData.isSave &= isPlayableWell(block.tetrisModelData);
-    block.oneZeroData.isSave &= isPlayable(block.oneZeroData);
-    block.startData.isSave &= isPlayable(block.startData);
-    block.angleData.isSave &= isPlayable(block.angleData);
-    block.fillIsSave &= kFillUpCells.holdsAll(block.fillBoard);
+    block.tetrisData.isSave &= isPlayableWell(block.tetrisData) && hasPossibleScore(block.tetrisData);
+    block.tetrisModelData.isSave &= isPlayableWell(block.tetrisModelData) && hasPossibleScore(block.tetrisModelData);
+    block.oneZeroData.isSave &= isPlayable(block.oneZeroData) && hasPossibleScore(block.oneZeroData);
+    block.startData.isSave &= isPlayable(block.startData) && hasPossibleScore(block.startData);
+    block.angleData.isSave &= isPlayable(block.angleData) && hasPossibleScore(block.angleData);
+    block.fillIsSave &= kFillUpCells.holdsAll(block.fillBoard) &&
+                        kCounts.holdsAll(std::array{block.fillScore, block.fillTime, block.fillStageNum}) &&
+                        kLevels.holds(block.fillMultiple);
 }
 
 void mendGift(int& collected, int& goal) {
-    collected = std::max(collected, 0);
-    if (goal < 1)
+    kCounts.clamp(collected);
+    if (goal < 1 || goal > kCounts.highest)
         goal = SaveBlock::kFirstGiftGoal;
 }
 
 void mendCounters(SaveBlock& block) {
+    for (int& stock : block.propNum)
+        kCounts.clamp(stock);
+    for (int* count : {&block.diamondNum, &block.dailyClickDay, &block.levelWinToday, &block.turnTimes,
+                       &block.startData.levelStartScore, &block.tetrisModelData.lines, &block.startData.hongbaoTime,
+                       &block.angleData.hongbaoTime, &block.tetrisModelData.hongbaoTime})
+        kCounts.clamp(*count);
     kHongbaoNums.clamp(block.hongbaoNum);
     kHongbaoNums.clamp(block.starHongbaoNum);
     kHongbaoNums.clamp(block.angleHongbaoNum);

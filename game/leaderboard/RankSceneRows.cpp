@@ -6,7 +6,6 @@
 #include "game/toolkit/Toolkit.h"
 
 #include <algorithm>
-#include <climits>
 
 using namespace engine;
 
@@ -121,8 +120,7 @@ void RankScene::claimPrize(int list) {
     GameData& data = gameData();
     if (const auto prizes = read(list, [](const List& content) { return content.prizes; }); !prizes.empty()) {
         // The count is the server's word, and must neither take diamonds away nor overflow the balance.
-        const int count =
-            std::clamp(prizes.front().count, 0, INT_MAX / 2 - std::clamp(data.diamondNum, 0, INT_MAX / 2));
+        const int count = std::clamp(prizes.front().count, 0, std::max(GameData::kMaxCount - data.diamondNum, 0));
         data.diamondNum += count;
         payScene().dailyClickTip(count, PayScene::kAmountToast);
     }

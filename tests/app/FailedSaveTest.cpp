@@ -63,7 +63,8 @@ protected:
         operationsBeforeFailure = failingOperation;
         gameData().dataSave();
         hasFailed = failingOperation >= 0 && std::exchange(operationsBeforeFailure, -1) < 0;
-        return {support::readDataFile("savadata.dat"), support::readDataFile(std::string(engine::UserDefaults::kFileName))};
+        return {support::readDataFile("savadata.dat"),
+                support::readDataFile(std::string(engine::UserDefaults::kFileName))};
     }
 
     static inline bool hasFailed = false;

@@ -30,7 +30,8 @@ protected:
 };
 
 TEST_F(Mutated, APackageGivesEachFileWholeOrNotAtAll) {
-    const std::map<std::string, std::string> contents{{"a.txt", std::string(5000, 'a')}, {"b/c.png", files::read("btn_zx.png").value()}};
+    const std::map<std::string, std::string> contents{{"a.txt", std::string(5000, 'a')},
+                                                      {"b/c.png", files::read("btn_zx.png").value()}};
     zuviru::PackageWriter writer;
     for (const auto& [name, bytes] : contents)
         writer.add(name, bytes);
@@ -68,7 +69,8 @@ TEST_F(Mutated, PreferenceFilesStillTakeNewValues) {
 TEST_F(Mutated, TheKeyValueStoreNeverGivesNegativeDiamonds) {
     gameData().dataSave();
     for (int round = 0; round < Chance::rounds(100); ++round) {
-        UserEncryptDefault::shareUserEncryptDefault()->setStringForKey("mutated", chance.mutated(R"({"coins":"25","sound":"1"})"));
+        UserEncryptDefault::shareUserEncryptDefault()->setStringForKey("mutated",
+                                                                       chance.mutated(R"({"coins":"25","sound":"1"})"));
         GCUserDefault::getInstance()->setFileName("mutated");
         gameData().dataRead();
         ASSERT_GE(gameData().diamondNum, 0);
@@ -76,8 +78,10 @@ TEST_F(Mutated, TheKeyValueStoreNeverGivesNegativeDiamonds) {
 }
 
 TEST_F(Mutated, ALeaderboardReplyIsShownAndClaimed) {
-    const std::string row = R"({"id":"1","nickname":"%E5%B0%8F+a","total":"5","score":"120","coins":"http://","imei":"7"})";
-    const std::string sound = R"({"award":"7","awardCount":"30","topDt":"12","currList":[)" + row + R"(],"list":[{"score":"9"},)" + row + "]}";
+    const std::string row =
+        R"({"id":"1","nickname":"%E5%B0%8F+a","total":"5","score":"120","coins":"http://","imei":"7"})";
+    const std::string sound = R"({"award":"7","awardCount":"30","topDt":"12","currList":[)" + row +
+                              R"(],"list":[{"score":"9"},)" + row + "]}";
     for (int round = 0; round < Chance::rounds(60); ++round) {
         openScene();
         gameData().rankClaimedRound = {};

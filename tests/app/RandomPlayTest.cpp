@@ -15,10 +15,13 @@ struct Game {
 };
 
 constexpr Game kGames[] = {
-    {"Stars", GameMode::Stars},     {"Levels", GameMode::Levels},
-    {"Hexagon", GameMode::Hexagon}, {"Square", GameMode::Square},
+    {"Stars", GameMode::Stars},
+    {"Levels", GameMode::Levels},
+    {"Hexagon", GameMode::Hexagon},
+    {"Square", GameMode::Square},
     {"OneZero", GameMode::Square, OneZeroScene::createScene},
-    {"FillUp", GameMode::FillUp},   {"Falling", GameMode::Falling},
+    {"FillUp", GameMode::FillUp},
+    {"Falling", GameMode::Falling},
     {"FallingButtons", GameMode::FallingButtons},
 };
 

@@ -123,7 +123,8 @@ TEST_F(Drawing, APurgeSparesTexturesInUseOrLatelyUsed) {
 TEST_F(Drawing, BadResourcesAreReportedByNameAndDrawNothing) {
     const std::string whole = files::read(picture("whole.png", 64, 64)).value_or("");
     EXPECT_NE(Texture::fromBytes(whole), nullptr);
-    EXPECT_EQ(Texture::fromBytes(whole.substr(0, 40)), nullptr);
+    for (std::size_t length = 0; length < whole.size(); ++length)
+        ASSERT_EQ(Texture::fromBytes(whole.substr(0, length)), nullptr) << length;
     EXPECT_EQ(Texture::fromBytes("<html>"), nullptr);
 
     const auto reports = collectBadResources([this] {

@@ -235,6 +235,7 @@ TEST_F(Fetch, AMutatedConfigurationIsLoadedFromAndOpenedAndGivesWayToASoundOne) 
     start();
     announceAddress();
     const auto fetch = [this](const std::string& body) {
+        java::forgetCalls();
         serve(body);
         manager().forceUpdateADCfg();
         time.advance(2s);

@@ -199,7 +199,8 @@ TEST(CashRecords, AReplyChangesOnlyWhatItNames) {
 TEST_F(CashClient, AMutatedReplyStillEndsItsRequest) {
     support::Chance chance;
     for (int round = 0; round < support::Chance::rounds(30); ++round) {
-        server.on(kDiamondPath, {.body = chance.mutated(R"({"error": 0, "msg": "fine", "data": {"coins": 12, "pieceA": 0.5}})")});
+        server.on(kDiamondPath,
+                  {.body = chance.mutated(R"({"error": 0, "msg": "fine", "data": {"coins": 12, "pieceA": 0.5}})")});
         int answers = 0;
         cash->reportDiamond(7, 0, 0.1f, 9, [&answers](int, const std::string&) { ++answers; });
         support::settle();

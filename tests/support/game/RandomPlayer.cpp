@@ -1,6 +1,7 @@
 #include "tests/support/game/RandomPlayer.h"
 
 #include "game/modes/common/GroupManage.h"
+#include "game/modes/common/TutorialShade.h"
 #include "game/modes/drag/TrayManage.h"
 
 using namespace engine;
@@ -45,7 +46,8 @@ void RandomPlayer::act() {
 }
 
 Vec2 RandomPlayer::anyPoint() {
-    return {mChance.below(static_cast<int>(visibleSize().width)), mChance.below(static_cast<int>(visibleSize().height))};
+    return {mChance.below(static_cast<int>(visibleSize().width)),
+            mChance.below(static_cast<int>(visibleSize().height))};
 }
 
 void RandomPlayer::makeAMove() {
@@ -82,7 +84,8 @@ void RandomPlayer::pressAButton() {
     constexpr std::size_t kFrontButtons = 6;
     std::vector<Node*> buttons = mGame.shown();
     std::erase_if(buttons, [](Node* node) {
-        return !dynamic_cast<Button*>(node) && !dynamic_cast<MenuItem*>(node) && !(node->name().size() == 5 && node->name().starts_with("prop"));
+        return !dynamic_cast<Button*>(node) && !dynamic_cast<MenuItem*>(node) &&
+               !(node->name().size() == 5 && node->name().starts_with("prop"));
     });
     if (buttons.size() > kFrontButtons && isPageShown() && !mChance.oneIn(4))
         buttons.erase(buttons.begin(), buttons.end() - kFrontButtons);
@@ -129,8 +132,10 @@ void RandomPlayer::checkStocks() const {
 }
 
 bool RandomPlayer::isPageShown() const {
-    return kz::isPageOpen() || std::ranges::any_of(mGame.shown<ColorLayer>(), [](const Node* layer) {
-               return layer->opacity() > 0 && layer->color().withAlpha(kOpaque) == kBlack && layer->size() == visibleSize();
+    return kz::isPageOpen() || !mGame.shown<TutorialShade>().empty() ||
+           std::ranges::any_of(mGame.shown<ColorLayer>(), [](const Node* layer) {
+               return layer->opacity() > 0 && layer->color().withAlpha(kOpaque) == kBlack &&
+                      layer->size() == visibleSize();
            });
 }
 
@@ -140,10 +145,12 @@ void RandomPlayer::checkNotLocked() {
     dealWithVideo();
     const auto canGoOn = [this] {
         const BaseManage* game = mGame.manager();
-        return !game || isPageShown() || (game->mState == _GAME_STATE::Running && game->mTouchState == _TOUCH_STATE::Free);
+        return !game || isPageShown() ||
+               (game->mState == _GAME_STATE::Running && game->mTouchState == _TOUCH_STATE::Free);
     };
     ASSERT_TRUE(mGame.advanceUntil(canGoOn, kLongestChain))
-        << "locked in mode " << static_cast<int>(gameData().gameMode) << ", state " << static_cast<int>(mGame.manager()->mState);
+        << "locked in mode " << static_cast<int>(gameData().gameMode) << ", state "
+        << static_cast<int>(mGame.manager()->mState);
 }
 
 void RandomPlayer::findTheWayOut() {
