@@ -50,7 +50,7 @@ _background("1010", backdrop(),
                     node("level", (110, TOP_ROW)),
                     _counter("fenshu", (258, TOP_ROW), "star", 208, (-10, -10)), _diamonds(452), _goal(320, 1041),
                     tray("next_pieces", (266, 979), (500, 70), note("caption", (34, 86), "Next", 20),
-                         note("rotate_caption", (559, 86), "More spots", 20))))
+                         note("rotate_caption", (559, 86), "More", 20))))
 
 # The mascot, its gift ring and the level's badge stand at the left of these two.
 _background("star", backdrop(), head_up(_best(268), _goal(450, TOP_ROW), node("fenshu", (330, 1016)), _diamonds(546, 1013)))

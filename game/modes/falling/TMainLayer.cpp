@@ -118,6 +118,7 @@ void TMainLayer::recordStartHighScore() {
     if (getGameLayer()->mScore <= best)
         return;
     best = getGameLayer()->mScore;
+    mBestLabel->setNumber(best);
     rankScene().sumbitUserScore(best, kStarList);
     gameData().dataSave();
 }
