@@ -22,19 +22,11 @@ constinit jni::StaticMethod<bool(StringMap)> inviteEnable(bridge, "inviteEnable"
 
 } // namespace java
 
-template <typename Method>
-void resolve(Method& method) {
-    method.resolve();
-    logPrintTag(kLogTag, "jmethodID_%s = %p", method.name(), method.id());
-}
-
 class ShareManagerImplAndroid final : public ShareManagerImpl {
 public:
     void init() override {
         if (java::bridge.resolve()) {
-            resolve(java::share);
-            resolve(java::invite);
-            resolve(java::inviteEnable);
+            jni::resolveAndLog(kLogTag, java::share, java::invite, java::inviteEnable);
         }
     }
 

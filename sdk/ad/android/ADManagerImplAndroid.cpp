@@ -53,12 +53,6 @@ bool hasNewerHooks() {
     return CoreManager::getJavaVariant() == 1;
 }
 
-template <typename... Methods>
-void resolveAndLog(Methods&... methods) {
-    jni::resolveAll(methods...);
-    (logPrintTag(kLogTag, "jmethodID_%s = %p", methods.name(), methods.id()), ...);
-}
-
 /// Makes the call once the lock is let go, with the arguments as they are now.
 template <typename Method, typename... Arguments>
 void callLater(const Method& method, Arguments... arguments) {
@@ -105,17 +99,17 @@ void ADManagerImplAndroid::init() {
         return;
     }
     if (hasNewerHooks()) {
-        resolveAndLog(java::onConfigResult, java::onConfigLoaded);
+        jni::resolveAndLog(kLogTag, java::onConfigResult, java::onConfigLoaded);
     }
     if (!java::layer.resolve()) {
         return;
     }
-    resolveAndLog(java::init);
+    jni::resolveAndLog(kLogTag, java::init);
     java::init();
-    resolveAndLog(java::setProperty, java::loadAdSource, java::loadAd, java::loadAndShowAD, java::openAd,
-                  java::biddingResult, java::closeAd, java::discardAd, java::checkAd, java::getScreenSize,
-                  java::openResult, java::onLoadEnd, java::isBannerVisible, java::hideBanner, java::showBanner,
-                  java::setMsgColor, java::getPauseTime);
+    jni::resolveAndLog(kLogTag, java::setProperty, java::loadAdSource, java::loadAd, java::loadAndShowAD, java::openAd,
+                       java::biddingResult, java::closeAd, java::discardAd, java::checkAd, java::getScreenSize,
+                       java::openResult, java::onLoadEnd, java::isBannerVisible, java::hideBanner, java::showBanner,
+                       java::setMsgColor, java::getPauseTime);
     Timekeeper::current().after(kFirstConfigDelay, [this] { initConfig(); });
 }
 

@@ -13,6 +13,7 @@
 //     jni::callStatic<bool>(kPayManagerNative, "openMarket", packageName).value_or(false);
 #pragma once
 
+#include "sdk/core/Log.h"
 #include "sdk/core/jni/JavaType.h"
 
 #include <atomic>
@@ -131,6 +132,13 @@ private:
 template <typename... Methods>
 void resolveAll(Methods&... methods) {
     (methods.resolve(), ...);
+}
+
+/// The same, and writes each method's id to the log.
+template <typename... Methods>
+void resolveAndLog(const char* tag, Methods&... methods) {
+    resolveAll(methods...);
+    (logPrintTag(tag, "jmethodID_%s = %p", methods.name(), methods.id()), ...);
 }
 
 /// Looks the method up and calls it.

@@ -1,6 +1,6 @@
 package com.korvand.core.kinetic.jni;
 
-/** The natives of the ad layer that the desktop calls. docs/ads.md lists them all. */
+/** The natives of the ad layer that the desktop calls. sdk/ad/android/ADNatives.cpp has them all. */
 public final class ADNative {
     private ADNative() {}
 
