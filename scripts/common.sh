@@ -28,5 +28,5 @@ build() {
 
 # run_tests PRESET [CTEST OPTION...]
 run_tests() {
-    ctest --test-dir "$root/build/$1" --parallel "$jobs" --output-on-failure --no-tests=error "${@:2}"
+    ctest --test-dir "$root/build/$1" --parallel "$jobs" --output-on-failure --no-tests=error --timeout 180 "${@:2}"
 }

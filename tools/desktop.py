@@ -25,12 +25,12 @@ def wait_until(condition, what):
 
 
 class Program:
-    """A running program whose standard error is kept."""
+    """A running program whose output is kept."""
 
     def __init__(self, command, environment, log):
         self._log = log
         with log.open("w") as file:
-            self.process = subprocess.Popen(command, env=environment, stderr=file)
+            self.process = subprocess.Popen(command, env=environment, stdout=file, stderr=file)
 
     def log(self):
         return self._log.read_text(errors="replace")

@@ -8,7 +8,6 @@ from .palette import FIVE_COLOURS, WHITE, YELLOW
 SOFT_DOT = picture("kit/soft-dot.png", 32, 32, glow(16, WHITE, 1), disc(5, opacity=0.7))
 CHIP = picture("kit/chip.png", 24, 24, box(22, 22, 6))
 SPARK = picture("kit/spark.png", 32, 32, glow(12, WHITE, 0.6), use("mark-sparkle"))
-STAR = picture("kit/star.png", 32, 32, icon("star-plain", 38))
 RING = picture("kit/ring.png", 128, 128, disc(59, "none", stroke=WHITE, stroke_width=7))
 #: White, to be tinted and scaled.
 HALO = picture("kit/halo.png", 256, 256, glow(128, WHITE, 1), scale=0.5)

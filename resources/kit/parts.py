@@ -72,7 +72,7 @@ def button_face(colour, size):
                    slab(width, height, colour, min(26, height * 0.3), 8 if height >= 76 else 6))
 
 
-def text_button(name, at, text, colour=GREEN, size=(360, 92), symbol=None, children=(), **keys):
+def text_button(name, at, text, colour=GREEN, size=(360, 92), symbol=None, children=(), disabled=None, **keys):
     """A raised button. Its caption is the label "caption", with the icon `symbol` before it."""
     font_size, icon_size = _caption_sizes(text, size, symbol)
     ink = {"color": BROWN} if colour == YELLOW else {"shadow": colour.edge}
@@ -80,7 +80,7 @@ def text_button(name, at, text, colour=GREEN, size=(360, 92), symbol=None, child
                   label("caption", mid(icon_size * 0.6, 4), text, font_size, **ink),
                   symbol and icon_sprite("icon", mid(-text_width(text, font_size) / 2 - icon_size * 0.1, 4), symbol,
                                          icon_size),
-                  children, **{"disabled": button_face(GREY, size), **keys})
+                  children, disabled=disabled or button_face(GREY, size), **keys)
 
 
 def text_button_picture(names, text, colour=GREEN, size=(360, 92), symbol=None):

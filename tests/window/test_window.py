@@ -106,7 +106,7 @@ class Window(unittest.TestCase):
         self.assertEqual(game.process.wait(60), 0)
 
     def test_every_screen_opens_without_a_sound_device(self):
-        self.desktop.environment["SDL_AUDIODRIVER"] = "none"
+        self.desktop.environment |= {"SDL_AUDIODRIVER": "none", "JAVA_TOOL_OPTIONS": "-Xcheck:jni"}
         screens = self.launch("--open", "list").stdout.split()
         self.assertIn("menu", screens)
         for screen in screens:
@@ -116,7 +116,8 @@ class Window(unittest.TestCase):
                 pixels = self.desktop.screenshot()
                 self.assertEqual(game.stop(), 0, game.log())
                 self.assertGreater(len(set(pixels)), 100, "the window is blank")
-                self.assertNotIn("bad resource", game.log())
+                self.assertIn("-Xcheck:jni", game.log())
+                self.assertNotRegex(game.log(), "bad resource|is missing|WARNING|FATAL|Exception")
 
     def test_a_silent_server_does_not_hold_up_the_end(self):
         server = self.enterContext(socket.create_server(("127.0.0.1", 0)))
