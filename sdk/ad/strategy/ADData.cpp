@@ -98,11 +98,12 @@ void ADData::restoreTypes(const Tree& document) {
     if (!types) {
         return;
     }
-    Counts counts;
+    // Each count is added as it is read, so that one unreadable count keeps those before it.
     for (const char* type : {"video", "plaque", "splash", "msg", "banner"}) {
-        getJsonInt(*types, type, counts[type]);
+        int count = 0;
+        getJsonInt(*types, type, count);
+        adShowNums.emplace(type, count);
     }
-    adShowNums = std::move(counts);
 }
 
 std::string ADData::toString() const {

@@ -147,6 +147,13 @@ TEST_F(Showing, CountsOfTheSameDayAreRestored) {
     EXPECT_FALSE(ADData::getInstance()->isReportLimited("net", "natVideo", 1));
 }
 
+TEST_F(Showing, AnUnreadableCountKeepsTheCountsReadBeforeIt) {
+    Preferences::getInstance()->setValue("ADPrevDay", todayString());
+    Preferences::getInstance()->setValue("ad_datas", withQuotes("{'adShowNums': {'video': '3', 'plaque': 'x'}}"));
+    start({.limit = "'video': [-1, 5]"});
+    EXPECT_EQ(ADManager::getVideoLimitOpenNum(), 2);
+}
+
 TEST_F(Showing, ANewDayClearsTheCountersButNotTheTimePlayed) {
     Preferences& preferences = *Preferences::getInstance();
     preferences.setValue("ADPrevDay", "20200101");
