@@ -2,6 +2,20 @@
 
 #include "engine/platform/Language.h"
 #include "game/data/TableReaders.h"
+#include "sdk/core/Log.h"
+
+namespace {
+
+/// The property list of a data file; nothing, and a line in the log, when it is missing or does not parse.
+engine::Value readPropertyList(const std::string& path) {
+    const std::string content = kz::readDataFile(path);
+    engine::Value list = engine::Value::fromPropertyList(content);
+    if (list.isNull() && !content.empty())
+        zuviru::logError("game", "Cannot read the property list %s", path.c_str());
+    return list;
+}
+
+} // namespace
 
 GameConfig* GameConfig::sharedConfig() {
     static GameConfig config = [] {
@@ -18,9 +32,9 @@ void GameConfig::init() {
 }
 
 void GameConfig::loadLocalConfigData() {
-    mValues = engine::Value::fromPropertyList(kz::readDataFile("config/config.xml"));
+    mValues = readPropertyList("config/config.xml");
 }
 
 void GameConfig::initLanguage() {
-    mLanguage = engine::Value::fromPropertyList(kz::readDataFile("config/" + engine::languageCode() + ".xml"));
+    mLanguage = readPropertyList("config/" + engine::languageCode() + ".xml");
 }

@@ -5,6 +5,7 @@
 #include "game/data/MainHandler.h"
 #include "game/data/TaskSysManager.h"
 #include "tests/support/Folders.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/game/GameTest.h"
 
@@ -98,6 +99,17 @@ TEST(Configuration, ReadsTheFileOfTheDevicesLanguage) {
     EXPECT_EQ(GameConfig::sharedConfig()->values()["lives"].integer(), 3);
     EXPECT_EQ(GameConfig::getString("go"), "Los");
     EXPECT_EQ(GameConfig::getString("absent"), "");
+}
+
+TEST(Configuration, AFileThatDoesNotParseIsEmptyAndLogged) {
+    setenv("LANG", "de_DE.UTF-8", 1);
+    support::writeAsset("config/config.xml", "<plist><dict><key>lives</key>");
+    support::writeAsset("config/de.xml", "<plist><dict><key>go</key><string>Los</string>");
+    const support::LogCapture log;
+    EXPECT_TRUE(GameConfig::sharedConfig()->values().isNull());
+    EXPECT_TRUE(log.mentions("config/config.xml"));
+    EXPECT_TRUE(log.mentions("config/de.xml"));
+    EXPECT_EQ(GameConfig::getString("go"), "");
 }
 
 class ParticleFactory : public support::GameTest {};
