@@ -2,7 +2,10 @@
 
 #include "game/data/UserDefault.h"
 #include "game/data/XORCrypto.h"
+#include "sdk/core/Settings.h"
 #include "sdk/core/Text.h"
+
+#include <charconv>
 
 UserEncryptDefault* UserEncryptDefault::shareUserEncryptDefault() {
     static UserEncryptDefault instance;
@@ -55,14 +58,23 @@ double UserEncryptDefault::getDoubleForKey(const std::string& key, double fallba
     return text.empty() ? fallback : zuviru::stringToValue<float>(text);
 }
 
+std::array<int, 8> UserEncryptDefault::myXorKey() {
+    const std::string digits = zuviru::Settings::get(zuviru::Setting::StoreScrambleKey); // Checked when it was set.
+    std::array<int, 8> key{};
+    for (std::size_t at = 0; at < key.size() && 2 * at + 2 <= digits.size(); ++at) {
+        std::from_chars(digits.data() + 2 * at, digits.data() + 2 * at + 2, key[at], 16);
+    }
+    return key;
+}
+
 void UserEncryptDefault::xorEncodeSave(const std::string& key, std::string text) {
-    XORCrypto::instance()->encode(text, myXorKey);
+    XORCrypto::instance()->encode(text, myXorKey());
     zuviru::UserDefault::getInstance()->setStringForKey(key, text);
     zuviru::UserDefault::getInstance()->flush();
 }
 
 std::string UserEncryptDefault::xorDecodeLoad(const std::string& key) const {
     std::string text = zuviru::UserDefault::getInstance()->getStringForKey(key, "");
-    XORCrypto::instance()->decode(text, myXorKey);
+    XORCrypto::instance()->decode(text, myXorKey());
     return text;
 }

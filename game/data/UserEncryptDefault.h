@@ -28,7 +28,8 @@ public:
     [[nodiscard]] std::string xorDecodeLoad(const std::string& key) const;
 
 private:
-    /// Control characters, which no stored text holds, so that no scrambled byte becomes zero.
-    static constexpr std::array<int, 8> myXorKey = {0x13, 0x07, 0x1d, 0x02, 0x19, 0x0e, 0x15, 0x04};
+    /// The scrambling key of the settings: control characters, which no stored text holds, so that no scrambled byte
+    /// becomes zero.
+    [[nodiscard]] static std::array<int, 8> myXorKey();
     static inline UserEncryptDefault* m_uedf = nullptr;
 };

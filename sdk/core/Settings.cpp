@@ -6,6 +6,7 @@
 #include "sdk/core/Text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 
 namespace zuviru {
@@ -17,7 +18,25 @@ struct Description {
     std::string_view value;  ///< What the build comes with.
     std::string_view scheme; ///< With the port, what a server's bare host is completed with.
     std::string_view port;
+    bool (*accepts)(std::string_view value) = nullptr; ///< Where only some texts are usable.
 };
+
+/// Eight bytes in hexadecimal, each a control character, which no stored text holds.
+bool isScrambleKey(std::string_view value) {
+    constexpr std::size_t kBytes = 8;
+    constexpr unsigned kFirstPrintable = 0x20;
+    if (value.size() != 2 * kBytes) {
+        return false;
+    }
+    for (std::size_t at = 0; at < value.size(); at += 2) {
+        unsigned byte = 0;
+        const auto [end, error] = std::from_chars(value.data() + at, value.data() + at + 2, byte, 16);
+        if (error != std::errc() || end != value.data() + at + 2 || byte == 0 || byte >= kFirstPrintable) {
+            return false;
+        }
+    }
+    return true;
+}
 
 constexpr Description kDescriptions[] = {
     {Setting::Channel, "channel", "desktop"},
@@ -38,6 +57,7 @@ constexpr Description kDescriptions[] = {
     {Setting::SecondCashServer, "second_cash_server", "", "https://"},
     {Setting::EventServer, "event_server", "", "https://"},
     {Setting::CashSalt, "cash_salt"},
+    {Setting::StoreScrambleKey, "store_scramble_key", "13071d02190e1504", "", "", isScrambleKey},
 
     {Setting::LeaderboardServer, "leaderboard_server", "", "http://", ":8998"},
     {Setting::GameDataServer, "game_data_server", "", "http://", ":8998"},
@@ -116,7 +136,12 @@ std::optional<std::string> Settings::loadFile(const std::string& path) {
         if (!setting) {
             return place + "unknown setting '" + key + "'";
         }
-        values[*setting] = trimmed(line.substr(equals + 1));
+        const std::string_view value = trimmed(line.substr(equals + 1));
+        const Description& description = describe(*setting);
+        if (description.accepts && !description.accepts(value)) {
+            return place + "'" + std::string(value) + "' is no usable value of " + key;
+        }
+        values[*setting] = value;
     }
     for (auto& [setting, value] : values) {
         set(setting, std::move(value));

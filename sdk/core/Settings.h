@@ -26,6 +26,7 @@ enum class Setting {
     SecondCashServer,
     EventServer,
     CashSalt,
+    StoreScrambleKey,
 
     LeaderboardServer,
     GameDataServer,

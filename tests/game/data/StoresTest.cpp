@@ -2,6 +2,7 @@
 #include "game/data/GCUserDefault.h"
 #include "game/data/UserEncryptDefault.h"
 #include "game/data/XORCrypto.h"
+#include "sdk/core/Settings.h"
 #include "tests/support/Folders.h"
 
 #include <gmock/gmock.h>
@@ -60,6 +61,18 @@ TEST(ScrambledStore, KeepsTypedValuesAsTexts) {
     EXPECT_FALSE(scrambled().getBoolForKey("real", true));
     EXPECT_EQ(scrambled().getIntegerForKey("word", 5), 0);
     EXPECT_EQ(scrambled().getIntegerForKey("absent", 5), 5);
+}
+
+TEST(ScrambledStore, ScramblesWithTheKeyOfTheSettings) {
+    scrambled().setStringForKey("word", "ab");
+    EXPECT_EQ(engine::userDefaults().text("word"), "\x72\x65");
+
+    support::writeDataFile("settings", "store_scramble_key=0102030405060708");
+    ASSERT_EQ(zuviru::Settings::loadFile("settings"), std::nullopt);
+    EXPECT_NE(scrambled().getStringForKey("word", ""), "ab");
+    scrambled().setStringForKey("word", "ab");
+    EXPECT_EQ(engine::userDefaults().text("word"), "\x60\x60");
+    EXPECT_EQ(scrambled().getStringForKey("word", ""), "ab");
 }
 
 TEST(Scrambler, UsesTheLowByteOfARepeatingKey) {
