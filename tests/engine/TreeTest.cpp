@@ -56,5 +56,24 @@ TEST_F(Tree, AStencilThatIsAlsoShownElsewhereStillClips) {
     EXPECT_EQ(colorAt({50, 50}), kRed);
 }
 
+TEST_F(Tree, TheStageNeverPausesANodeThatEntersOrLeavesIt) {
+    // A mode's manager takes pausing to mean its own state alone.
+    struct Manager : Node {
+        static Manager* create() { return make<Manager>(); }
+        void pause() override { ++calls; }
+        void resume() override { ++calls; }
+        int calls = 0;
+    };
+    const Ref<Manager> manager = retain(Manager::create());
+    scene->add(manager.get())->run(forever(after(0.1f, note("a"))));
+    advance(0.15f);
+    manager->pause();
+    advance(0.1f);
+    stage().replaceScene(Scene::create());
+    step();
+    EXPECT_EQ(manager->calls, 1);
+    EXPECT_EQ(log, "aa");
+}
+
 } // namespace
 } // namespace engine::testing
