@@ -29,6 +29,14 @@ TEST_F(Input, TouchesGoFromTheFrontUntilOneIsSwallowed) {
     EXPECT_EQ(log, "123");
 }
 
+TEST_F(Input, ATouchKnowsWhereItBegan) {
+    Vec2 start;
+    scene->listen(TouchListener{.began = [](const Touch&) { return true; },
+                                .ended = [&start](const Touch& touch) { start = touch.start; }});
+    drag({10, 20}, {300, 400});
+    EXPECT_EQ(start, Vec2(10, 20));
+}
+
 TEST_F(Input, AButtonReactsWhenTransparentButNotWhenHiddenOrDisabled) {
     Node* page = scene->add(Node::create());
     Button* target = button(page, {200, 200});

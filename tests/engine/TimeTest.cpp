@@ -121,6 +121,23 @@ TEST_F(Timing, ATimerMayReplaceItselfOrRemoveItsNode) {
     EXPECT_FALSE(handle);
 }
 
+TEST_F(Timing, WhatIsSetUpBeforeTheStageWaitsForItAndThenCountsALongFirstFrame) {
+    const Ref<Node> node = retain(Node::create());
+    node->setSize({100, 100});
+    node->run(after(1, note("a")));
+    node->schedule("tick", 0.5f, [this](float) { log += "t"; });
+    node->listen(TouchListener{.began = [this](const Touch&) { return note("x")(), true; }});
+    advance(5);
+    tap({50, 50});
+    EXPECT_EQ(log, "");
+
+    scene->add(node.get());
+    step(1.2f);
+    EXPECT_EQ(log, "att");
+    tap({50, 50});
+    EXPECT_EQ(log, "attx");
+}
+
 TEST_F(Timing, PostedFunctionsRunInOrderAndAlwaysInTheNextFrame) {
     scene->run(call([this] { scheduler().post(note("c")); }));
     std::thread([this] { scheduler().post(note("a")); }).join();

@@ -127,6 +127,16 @@ class Window(unittest.TestCase):
         game.process.terminate()
         self.assertEqual(game.process.wait(5), 0)
 
+    def test_a_resized_window_keeps_the_frames_shape(self):
+        self.desktop.start_game("menu")
+        is_black = lambda x, y: max(self.colour_at(x, y)) == 0
+        self.assertFalse(is_black(5, 900))
+        window = self.desktop.xdotool("search", "--name", "^Blockyard$")
+        # Half as high: the frame is shown at half its size, with black on either side.
+        self.desktop.xdotool("windowsize", window, 640, 568)
+        wait_until(lambda: is_black(5, 900) and is_black(635, 900), "the frame to shrink")
+        self.assertFalse(is_black(320, 900))
+
     def test_a_second_game_on_the_same_folder_is_refused(self):
         self.desktop.start_game()
         self.assert_refused(self.launch(), 2, "already running")

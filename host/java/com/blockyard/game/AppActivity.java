@@ -11,7 +11,8 @@ public final class AppActivity {
     private static final int CLOSED = 2;
 
     private static final String PRIVACY_STATEMENT =
-            "Your progress, your settings and a random install number stay in the game's data folder.\n\n"
+            "Your progress, your settings, a log of your games and a random install number stay in the game's"
+            + " data folder.\n\n"
             + "Nothing is sent unless you name servers in a settings file. Those then get that number, your scores,"
             + " facts about this computer and statistics of your play.";
 
