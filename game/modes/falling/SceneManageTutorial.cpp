@@ -15,6 +15,8 @@ struct Lesson {
 
 constexpr Lesson kLessons[] = {{{kShapeCorner, kAngle90, 3, 3}, {3, 3}}, {{kShapeSquare, kAngle0, 5, 0}, {6, 1}}};
 constexpr float kTitleY = 680;
+/// The hand of the extra guide screen always rests one cell left of the middle, a row above the floor.
+constexpr Cell kChallengeHand{4, 1};
 
 } // namespace
 
@@ -37,8 +39,7 @@ void SceneManage::GameGuide() {
 void SceneManage::challengeGuide() {
     if (!hasPiece() || mTips.sorted().empty())
         return;
-    const _POINT_TIP& best = mTips[mTips.sorted().front()];
-    showLesson(best, best.origin(), {"liujiaoguider1", "liujiaoguider2"});
+    showLesson(mTips[mTips.sorted().front()], kChallengeHand, {"liujiaoguider1", "liujiaoguider2"});
 }
 
 void SceneManage::showLesson(const _POINT_TIP& place, Cell pointedAt, const std::vector<std::string>& keys) {
