@@ -5,6 +5,7 @@
 #include "bench/Figures.h"
 #include "bench/Painting.h"
 #include "engine/platform/Files.h"
+#include "game/pages/AppInfoLayer.h"
 #include "game/pages/LimitPropLayer.h"
 #include "game/pages/PayScene.h"
 #include "game/toolkit/Toolkit.h"
@@ -33,6 +34,12 @@ const Page kPages[] = {
     {"gift", [] { payScene().cubeGift(); }},
     {"reward", [] { payScene().getReward(PayScene::kRewardDiamonds, 10); }},
     {"limitedProp", [] { runningScene()->add(LimitPropLayer::create()); }},
+    {"monthlyCard", [] { payScene().vipRewardPage(false); }},
+    {"fillUpHelp", [] { payScene().helpFillUp(); }},
+    {"firstTip", [] { payScene().firstTip(); }},
+    {"fillUpProps", [] { payScene().fillupProp(); }},
+    {"invitation", [] { payScene().rankRoot(); }},
+    {"appInfo", [] { AppInfoLayer::create()->show(); }},
 };
 
 void startGame(engine::testing::Driver& driver) {

@@ -112,7 +112,8 @@ void PayScene::levelWinGift(std::function<void(float)> done) {
 
     Node* page = kz::openDimmedPage({.z = 999, .name = "levelWinLayer"});
     Layout* layout = page->add(Layout::createFullScreen("animation/LevelWin.csb"));
-    constexpr kz::Press kPress{.scale = 0.98f, .sounds = false};
+    // These two keep their pressed size while the finger moves, and let go of it only when the touch ends.
+    constexpr kz::Press kPress{.scale = 0.98f, .sounds = false, .relaxesOnMove = false};
     kz::onRelease(layout, "Button_gb", kPress, [page, finish] {
         kzMusic::playTap();
         page->removeFromParent();

@@ -111,7 +111,8 @@ void wireButtons(WheelPage page) {
         ADManager::closeAd("rotary_banner");
         page.layer()->removeFromParent();
     });
-    Button* spin = kz::onRelease(page.spinButton(), {.scale = 0.9f}, [page] { payForSpin(page); });
+    Button* spin =
+        kz::onRelease(page.spinButton(), {.scale = 0.9f, .relaxesOnMove = false}, [page] { payForSpin(page); });
     spin->setY(spin->position().y + 10);
     layout->add(handNode::create(), {.at = layout->child("mfcj")->position() + Vec2{120, 20}, .z = 2, .name = "hand"});
     if (!Logic::getVideoLogo())
