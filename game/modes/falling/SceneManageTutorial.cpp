@@ -15,6 +15,8 @@ struct Lesson {
 
 constexpr Lesson kLessons[] = {{{kShapeCorner, kAngle90, 3, 3}, {3, 3}}, {{kShapeSquare, kAngle0, 5, 0}, {6, 1}}};
 constexpr float kTitleY = 680;
+/// The last lesson always clears rows, so the closing title comes with their praise; it stands clear above that.
+constexpr float kClosingTitleLift = 160;
 /// The hand of the extra guide screen always rests one cell left of the middle, a row above the floor.
 constexpr Cell kChallengeHand{4, 1};
 
@@ -26,7 +28,8 @@ Well SceneManage::guideChess() {
 }
 
 void SceneManage::guideTip(GuideTip tip) {
-    const Vec2 start{visibleCenter().x + (tip == GuideTip::Opening ? kOpeningTipShift : 0), kTitleY};
+    const bool opening = tip == GuideTip::Opening;
+    const Vec2 start{visibleCenter().x + (opening ? kOpeningTipShift : 0), kTitleY + (opening ? 0 : kClosingTitleLift)};
     // In front of the well's blocks.
     showGuideTip(mChessClip, tip, start, {.glide = 0.15f, .wait = 0.1f, .hold = 0.4f});
 }
