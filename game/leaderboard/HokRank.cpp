@@ -57,7 +57,7 @@ void HokRank::initLayer() {
 void HokRank::bindCloseButton() {
     auto* close = rootNode->find<Button>("cha");
     close->setPosition({0.95f * visibleSize().width, 0.97f * visibleSize().height});
-    kz::onRelease(close, {.scale = 0.98f}, [this] {
+    kz::onRelease(close, {.scale = 0.98f, .relaxesOnMove = false}, [this] {
         Logic::closeAd("banner");
         removeFromParent();
     });

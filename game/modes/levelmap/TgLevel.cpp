@@ -28,7 +28,11 @@ void TgLevel::open() {
 }
 
 bool TgLevel::init() {
-    mCleared = std::clamp(gameData().getTgLevelPost(), 0, kLevelCount);
+    const int stored = gameData().getTgLevelPost();
+    mCleared = std::clamp(stored, 0, kLevelCount);
+    // The win page counts a level only when it follows the stored progress, which must therefore be in range.
+    if (mCleared != stored)
+        gameData().setTgLevelPost(mCleared);
     swallowTouches();
     const Node* layout = add(Layout::createFullScreen("animation/tgLevel.csb"));
     layout->child<Label>("progress")

@@ -81,6 +81,16 @@ TEST_F(Levels, WinningUnlocksTheNextLevelOnDiskAndALockedOneDoesNotStart) {
     EXPECT_TRUE(showsText("Level 2"));
 }
 
+TEST_F(Levels, StoredProgressOutOfRangeIsBroughtBackSoThatAWinCounts) {
+    boot();
+    gameData().setTgLevelPost(-5);
+    openList();
+    EXPECT_EQ(textOf("progress"), "0 of 100 cleared");
+    tap("level1");
+    solve();
+    EXPECT_EQ(gameData().getTgLevelPost(), 1);
+}
+
 TEST_F(Levels, ALostLevelIsTriedAgainFromItsStart) {
     startLevel(90);
     const GroupBoard first = game()->board();
