@@ -66,6 +66,9 @@ bool StartManage::guideAdmitsPop(Vec2 point) {
                            positionTopos(point)) == 0)
         return false;
     closeBoardGuide();
+    // The packet waits for its own step.
+    if (tutorialStep == Step::Row)
+        mRedPacket->menu()->setEnabled(false);
     setBusy(true);
     return true;
 }
@@ -152,6 +155,7 @@ void StartManage::setGuide3() {
     tutorialStep = Step::RedPacket;
     closeBoardGuide();
     add(createGuidePage(kRedPacketText, kz::kPageDimming), {.z = kShadeZ, .name = "guide3layer"});
+    mRedPacket->menu()->setEnabled(true);
     pointAtButton(mRedPacket->menu());
 }
 

@@ -89,7 +89,9 @@ TEST_F(Stars, TheTutorialWalksThroughEveryPropForNothingAndThenStartsARealGame) 
     tapCell({6, 9});
     awaitText("fill this ring");
     EXPECT_EQ(game()->mScore, 155);
+    EXPECT_FALSE(find<engine::Menu>("hongbaomenu")->isEnabled()) << "the packet waits for its step";
     tap({10, 10});
+    EXPECT_TRUE(find<engine::Menu>("hongbaomenu")->isEnabled());
     tap("hongbaomenu");
     tapWhenThere("button_3");
     awaitText("You won a meteor rain");
