@@ -8,6 +8,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <map>
 
@@ -15,7 +16,9 @@ namespace engine::backend {
 namespace {
 
 constexpr const char* kGameFont = "fonts/arial.ttf";
-constexpr const char* kFallbackFont = "fonts/fallback.ttf";
+/// Tried in turn for a character that the game's face lacks: the first for East Asian scripts, the second for the
+/// alphabets of Europe and the Middle East.
+constexpr std::array<const char*, 2> kFallbackFonts = {"fonts/fallback.ttf", "fonts/fallback2.ttf"};
 
 using Face = Handle<TTF_Font, TTF_CloseFont>;
 
@@ -112,15 +115,20 @@ private:
     [[nodiscard]] TTF_Font* faceFor(char32_t code) const {
         if (code < ' ' || TTF_GlyphIsProvided32(mFace.get(), code) != 0)
             return mFace.get();
-        // It is large, and most players never need it.
-        if (!mFallback)
-            mFallback = openFace(kFallbackFont, mPixels);
-        return *mFallback ? mFallback->get() : mFace.get();
+        for (std::size_t at = 0; at < kFallbackFonts.size(); ++at) {
+            // They are large, and most players never need them.
+            std::optional<Face>& fallback = mFallbacks[at];
+            if (!fallback)
+                fallback = openFace(kFallbackFonts[at], mPixels);
+            if (*fallback && TTF_GlyphIsProvided32(fallback->get(), code) != 0)
+                return fallback->get();
+        }
+        return mFace.get();
     }
 
     int mPixels;
     Face mFace;
-    mutable std::optional<Face> mFallback;
+    mutable std::array<std::optional<Face>, kFallbackFonts.size()> mFallbacks;
 };
 
 } // namespace

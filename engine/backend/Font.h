@@ -4,7 +4,7 @@
 
 namespace engine::backend {
 
-/// A typeface at one size, with the fallback font behind it for the characters that it lacks.
+/// A typeface at one size, with the fallback fonts behind it for the characters that it lacks.
 class Font {
 public:
     /// Pixels to a design unit in which text is painted.

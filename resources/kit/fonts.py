@@ -48,6 +48,7 @@ def _strip(name, glyphs, widths, height, size, fill, squeeze=1, scale=2, rim=0):
 
 copy("fonts/arial.ttf", FONT_FILE)
 copy("fonts/fallback.ttf", installed_font("Droid Sans Fallback"))
+copy("fonts/fallback2.ttf", installed_font("DejaVu Sans:style=Bold"))
 dictionary(("config/hanzi_config_Z.xml", "config/hanzi_config.xml"))
 
 # The code knows these strips' glyph sizes by heart.

@@ -1,3 +1,4 @@
+#include "engine/backend/Font.h"
 #include "engine/platform/Files.h"
 #include "game/leaderboard/HokRank.h"
 #include "game/leaderboard/NetWork.h"
@@ -146,6 +147,13 @@ TEST_F(LeaderboardThreads, TheSecondPageRanksThePlayersLocalBestAmongMadeUpPlaye
     EXPECT_EQ(textOf("rank1/name"), "") << "there is no third list";
     tap("cha");
     EXPECT_TRUE(shown<HokRank>().empty());
+}
+
+TEST_F(LeaderboardThreads, ANicknameInAnyScriptIsDrawn) {
+    const backend::Font& font = backend::Font::get("", 24);
+    const std::vector<Color> missing = font.paint("\u0378").pixels; // No character, so no face has it.
+    for (const char* name : {"Ж", "李", "Ω", "ש", "ع", "ë"})        // A letter of each script.
+        EXPECT_NE(font.paint(name).pixels, missing) << name;
 }
 
 class RankPopUps : public support::GameTest {};
