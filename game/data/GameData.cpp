@@ -107,8 +107,8 @@ void GameData::configInit() {
 void GameData::InitLimitGift() {
     limitGift = {.isOpen = true,
                  .levels = {4, 6, 8, 10, 12, 15, 18, 20},
-                 .rates = {100, 100, 100, 100, 100, 100, 100, 100},
-                 .propIds = {6, 7, 8, 9},
+                 .chances = {100, 100, 100, 100, 100, 100, 100, 100},
+                 .props = {6, 7, 8, 9},
                  .weights = {25, 25, 25, 25},
                  .counts = {1, 1, 1, 1}};
 }

@@ -15,8 +15,8 @@ struct LimitGift {
 
     bool isOpen = false;
     std::vector<int> levels;  ///< The levels on which it may be offered,
-    std::vector<int> rates;   ///< and the chance on each, in percent.
-    std::vector<int> propIds; ///< The props that it may hold,
+    std::vector<int> chances; ///< and the chance on each, in percent.
+    std::vector<int> props;   ///< The props that it may hold,
     std::vector<int> weights; ///< the weight of each in the draw,
     std::vector<int> counts;  ///< and how many of each it gives.
 };

@@ -37,7 +37,7 @@ void LimitPropLayer::getReward() {
     const LimitGift& gift = gameData().limitGift;
     const int total = std::reduce(gift.weights.begin(), gift.weights.end());
     const std::size_t index = total > 0 ? indexByWeight(gift.weights, kz::randomBelow(total)) : 0;
-    const int counter = gift.propIds.at(index) - LimitGift::kFirstPropId;
+    const int counter = gift.props.at(index) - LimitGift::kFirstPropId;
     gameData().changeLimitPropNum(counter, gift.counts.at(index));
     payScene().getReward(counter + 1, gift.counts.at(index));
 }

@@ -168,6 +168,6 @@ void StartManage::propNumUpdate() const {
 void StartManage::addLimitProp() {
     const LimitGift& gift = gameData().limitGift;
     const bool offered = gift.isOpen && zuviru::ad::ADManager::isAdReady("dj_mfzs", "video") &&
-                         std::ranges::count(gift.levels, mLevel) > 0 && kz::randomBelow(100) < gift.rates.front();
+                         std::ranges::count(gift.levels, mLevel) > 0 && kz::randomBelow(100) < gift.chances.front();
     limitStarKey = offered ? kz::randomBelow(GroupBoard::kSide * GroupBoard::kSide) : kNoStar;
 }
