@@ -204,6 +204,22 @@ TEST_F(Hexagon, TheGiftHoldsTheTrayAndLeavesNoFlagBehindARestart) {
     EXPECT_THAT(savedBlock().diamondNum, ::testing::AnyOf(5, 6, 7, 8));
 }
 
+TEST_F(Hexagon, TheGiftBoxTakesThePlaceOfThePausePageAndLeadsToTheGift) {
+    resume(threeLinesButTheCentre());
+    pressBack();
+    ASSERT_TRUE(find("pauselayer"));
+    game()->prefFreeDiamond();
+    EXPECT_FALSE(find("pauselayer"));
+    EXPECT_EQ(game()->mState, _GAME_STATE::Running);
+    scriptDraws({2});
+    tap(findPicture("animation/Rank/btnlv.png"));
+    EXPECT_TRUE(gameData().isGuiding);
+    tapWhenThere("Button_Lingqu");
+    advance(1.1f);
+    EXPECT_FALSE(gameData().isGuiding);
+    EXPECT_EQ(savedBlock().diamondNum, SaveBlock::kStartDiamonds + 4);
+}
+
 TEST_F(Hexagon, TheFirstPacketRainsAndLaterOnesAreDrawn) {
     resume(threeLinesButTheCentre());
     claimPacket({1, 2});
