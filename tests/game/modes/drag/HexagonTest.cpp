@@ -166,6 +166,22 @@ TEST_F(Hexagon, ALossBeatsALevelUpCannotBeBoughtOffAndIsRevived) {
     EXPECT_TRUE(savedBlock().angleData.isSave);
 }
 
+TEST_F(Hexagon, APacketOpenedDuringTheLosingMoveLeavesTheLossAsItIs) {
+    resume(sieve(), {1, 2, 4});
+    gameData().angleData.hongbaoTime = 0;
+    advance(1.1f);
+    scriptDraws({5});
+    put(0, kHexagonCentre);
+    tap("hongbaomenu");
+    tapWhenThere("button_3");
+    ASSERT_TRUE(advanceUntil([this] { return find("Button_jxtg") != nullptr; }));
+    advance(6);
+    EXPECT_TRUE(find("Button_jxtg")) << "the fail page stays";
+    EXPECT_FALSE(find("hongbaonode"));
+    EXPECT_EQ(game()->mState, _GAME_STATE::Failed) << "no rain over a lost board";
+    EXPECT_FALSE(savedBlock().angleData.isSave);
+}
+
 TEST_F(Hexagon, TheLightningTestsItsPriceAgainWhenItIsAimed) {
     resume(threeLinesButTheCentre());
     gameData().diamondNum = 55;
