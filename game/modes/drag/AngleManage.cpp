@@ -142,9 +142,11 @@ void AngleManage::startNewRound(Deal kind) {
     }
 }
 
-void AngleManage::Rotate(Deal kind) {
-    TrayManage::Rotate(kind);
+bool AngleManage::Rotate(Deal kind) {
+    if (!TrayManage::Rotate(kind))
+        return false;
     dataSave(true);
+    return true;
 }
 
 bool AngleManage::takesTouch(Vec2 point) {

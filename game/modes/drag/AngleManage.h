@@ -23,8 +23,8 @@ public:
 
     /// Takes up to six blocks off the board, and deals small pieces.
     void Resurrection() override;
-    /// Also saves the game.
-    void Rotate(Deal kind) override;
+    /// Also saves the game, when the tray has been replaced.
+    bool Rotate(Deal kind) override;
 
     [[nodiscard]] const HexBoard& board() const { return mBoard; }
     /// Null for an empty slot.

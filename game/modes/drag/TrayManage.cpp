@@ -60,14 +60,15 @@ std::vector<TrayPiece*> TrayManage::pieces() const {
     return found;
 }
 
-void TrayManage::Rotate(Deal kind) {
+bool TrayManage::Rotate(Deal kind) {
     if (kind == Deal::Normal && (mHeldSlot || mTouchState == _TOUCH_STATE::Locked))
-        return;
+        return false;
     for (TrayPiece* piece : pieces())
         piece->removeFromParent();
     startNewRound(kind);
     if (kind == Deal::Normal)
         BoxFillJudge();
+    return true;
 }
 
 void TrayManage::playOnIn(float seconds) {

@@ -18,8 +18,9 @@ public:
     void run() override { start(); }
     void start() override { mState = _GAME_STATE::Running; }
 
-    /// Replaces the whole tray. A normal deal waits for a moment when no piece is held and no move is under way.
-    virtual void Rotate(Deal kind);
+    /// Replaces the whole tray. A normal deal waits for a moment when no piece is held and no move is under way; until
+    /// then it does nothing and gives false.
+    virtual bool Rotate(Deal kind);
 
     /// The point on which the piece of a slot stands.
     [[nodiscard]] engine::Vec2 slotPoint(int slot) const;

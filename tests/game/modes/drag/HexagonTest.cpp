@@ -166,6 +166,22 @@ TEST_F(Hexagon, ALossBeatsALevelUpCannotBeBoughtOffAndIsRevived) {
     EXPECT_TRUE(savedBlock().angleData.isSave);
 }
 
+TEST_F(Hexagon, APacketOpenedDuringTheLosingMoveLeavesTheLossAsItIs) {
+    resume(sieve(), {1, 2, 4});
+    gameData().angleData.hongbaoTime = 0;
+    advance(1.1f);
+    scriptDraws({5});
+    put(0, kHexagonCentre);
+    tap("hongbaomenu");
+    tapWhenThere("button_3");
+    ASSERT_TRUE(advanceUntil([this] { return find("Button_jxtg") != nullptr; }));
+    advance(6);
+    EXPECT_TRUE(find("Button_jxtg")) << "the fail page stays";
+    EXPECT_FALSE(find("hongbaonode"));
+    EXPECT_EQ(game()->mState, _GAME_STATE::Failed) << "no rain over a lost board";
+    EXPECT_FALSE(savedBlock().angleData.isSave);
+}
+
 TEST_F(Hexagon, TheLightningTestsItsPriceAgainWhenItIsAimed) {
     resume(threeLinesButTheCentre());
     gameData().diamondNum = 55;
@@ -202,6 +218,22 @@ TEST_F(Hexagon, TheGiftHoldsTheTrayAndLeavesNoFlagBehindARestart) {
     }
     EXPECT_EQ(savedBlock().angleData.giftGoal, 250);
     EXPECT_THAT(savedBlock().diamondNum, ::testing::AnyOf(5, 6, 7, 8));
+}
+
+TEST_F(Hexagon, TheGiftBoxTakesThePlaceOfThePausePageAndLeadsToTheGift) {
+    resume(threeLinesButTheCentre());
+    pressBack();
+    ASSERT_TRUE(find("pauselayer"));
+    game()->prefFreeDiamond();
+    EXPECT_FALSE(find("pauselayer"));
+    EXPECT_EQ(game()->mState, _GAME_STATE::Running);
+    scriptDraws({2});
+    tap(findPicture("animation/Rank/btnlv.png"));
+    EXPECT_TRUE(gameData().isGuiding);
+    tapWhenThere("Button_Lingqu");
+    advance(1.1f);
+    EXPECT_FALSE(gameData().isGuiding);
+    EXPECT_EQ(savedBlock().diamondNum, SaveBlock::kStartDiamonds + 4);
 }
 
 TEST_F(Hexagon, TheFirstPacketRainsAndLaterOnesAreDrawn) {
