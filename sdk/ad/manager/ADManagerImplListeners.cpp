@@ -73,7 +73,10 @@ void ADManagerImpl::onAdSourceItemClicked(ADCache* cache) {
 
 void ADManagerImpl::onBiddingStatusChanged(ADCache* cache) {
     const ADLock lock;
-    if (const auto strategyCache = cache ? getStrategyCache(cache->strategyName) : nullptr) {
+    if (!cache || !m_adConfigCurrent) {
+        return;
+    }
+    if (const auto strategyCache = getStrategyCache(cache->strategyName)) {
         strategyCache->bidChanged(cache);
     }
 }
