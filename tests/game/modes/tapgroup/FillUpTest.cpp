@@ -274,6 +274,33 @@ TEST_F(FillUp, PropsThatAreLeftGoOffWhenTheTimeIsUp) {
     expectWholeBoard();
 }
 
+TEST_F(FillUp, TheEndOfAGameKeepsItsBeats) {
+    begin();
+    put(Prop::Lightning, {0, 0});
+    put(Prop::Reshuffle, {3, 6});
+    game()->settimeNumber(1);
+    await(State::Busy);
+
+    // What changes on the screen, and when, counted in frames from the moment that the time is up.
+    std::vector<std::pair<int, std::string>> events;
+    std::string shown = prompt();
+    std::size_t props = 2;
+    int frame = 0;
+    while (game()->mState == State::Busy && frame < 600) {
+        step();
+        ++frame;
+        if (const std::size_t left = fillup::propCells(game()->board).size(); left != props)
+            events.emplace_back(frame, "blast");
+        if (!prompt().empty() && prompt() != shown)
+            events.emplace_back(frame, prompt());
+        props = fillup::propCells(game()->board).size();
+        shown = prompt();
+    }
+    events.emplace_back(frame, game()->mState == State::Failed ? "failed" : "still busy");
+    EXPECT_THAT(events, ElementsAre(std::pair{30, "zwmxc"}, std::pair{60, "blast"}, std::pair{120, "blast"},
+                                    std::pair{210, "yxjs"}, std::pair{240, "failed"}));
+}
+
 TEST_F(FillUp, APauseAtTheEndDoesNotOutlastTheRevive) {
     begin();
     game()->settimeNumber(1);
