@@ -124,21 +124,29 @@ void FailPage::revealAlternativeButtons() {
     Node* diamonds = mLayout->find("Button_jxtg");
     Node* restart = mLayout->find("Button_cxks");
     Node* close = mLayout->find("cha");
+    // A page that lacks a button still shows the others, so that the player is not left without a way on.
     if (!video || !diamonds || !restart || !close)
-        return reportBadResource("animation/faildpage_hok.csb", "lacks a button");
+        reportBadResource("animation/faildpage_hok.csb", "lacks a button");
+    const auto popInAfter = [this](Node* button, float seconds) {
+        if (button)
+            run(after(seconds, [button] { menuMotion(button); }));
+    };
 
-    close->run(sequence(delay(kCloseDelay), show()));
-    restart->setX(visibleCenter().x);
+    if (close)
+        close->run(sequence(delay(kCloseDelay), show()));
+    if (restart)
+        restart->setX(visibleCenter().x);
     float restartDelay = kButtonInterval;
-    if (isVideoOffered()) {
+    if (video && isVideoOffered()) {
         menuMotion(video);
-        run(after(kButtonInterval, [diamonds] { menuMotion(diamonds); }));
+        popInAfter(diamonds, kButtonInterval);
         restartDelay += kButtonInterval;
-    } else {
-        diamonds->setPosition(video->position());
+    } else if (diamonds) {
+        if (video)
+            diamonds->setPosition(video->position());
         menuMotion(diamonds);
     }
-    run(after(restartDelay, [restart] { menuMotion(restart); }));
+    popInAfter(restart, restartDelay);
 }
 
 void menuMotion(Node* node) {

@@ -146,6 +146,7 @@ void GameScene::reviveForDiamonds() {
 }
 
 void GameScene::reviveForVideo() {
+    kzMusic::playTap();
     mTimeStop = true;
     mPage->reviveByVideo([this] { resurrection(); }, [this] { mTimeStop = false; });
 }

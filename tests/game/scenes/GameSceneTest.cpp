@@ -176,7 +176,9 @@ TEST_F(InGame, AReviveTakesTenDiamondsOrNone) {
 TEST_F(InGame, AVideoFreezesTheCountdownUntilItFails) {
     reachFailPage();
     advance(15.5f);
+    forgetSounds();
     tap("Button_mffh");
+    EXPECT_TRUE(played("video/tap.mp3"));
     tap("Button_mffh");
     advance(30);
     EXPECT_EQ(textOf("countdown"), "5");
