@@ -10,8 +10,11 @@ namespace {
 
 constexpr Vec2 kFigurePosition{-320, -500};
 constexpr float kLineGap = 10;
-constexpr Vec2 kTipPosition{180, -150};
+/// Right under the panel's middle, where it covers only the board, whatever the screen's height: further right it
+/// would lie over the displays beside the board.
+constexpr Vec2 kTipPosition{0, -122};
 constexpr float kTipFontSize = 25;
+constexpr Color kTipColour{255, 194, 38};
 
 Label* labelOfKey(const std::string& key, float fontSize) {
     return kzTTFLabel::createWithString(kzTTFLabel::getStringByKey(key), fontSize, kz::kGameFont);
@@ -32,7 +35,7 @@ Node* guideOverlay(Layout* figure, const std::vector<std::string>& keys, float f
     if (Node* panel = figure->child("Image_1"))
         stackLines(*panel, keys, fontSize);
     if (showTip)
-        overlay->add(labelOfKey("guidertip", kTipFontSize), {.at = kTipPosition})->setColor(kYellow);
+        overlay->add(labelOfKey("guidertip", kTipFontSize), {.at = kTipPosition})->setColor(kTipColour);
     return overlay;
 }
 

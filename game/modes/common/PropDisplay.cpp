@@ -6,13 +6,20 @@
 
 using namespace engine;
 
+namespace {
+
+/// The smallest size at which a caption still reads on a phone.
+constexpr float kPriceFontSize = 20;
+
+} // namespace
+
 PropTags::PropTags(Node* manager, int number, Vec2 button, int price)
     : mPriceTag(Sprite::create("animation/Start/price.png")), mStockTag(Sprite::create("animation/Start/frame4_2.png")),
       mStock(kzAtlasLabel::createWithInt(0, "ziti/new/txt_prop.png")) {
     manager->add(mPriceTag, {.at = button + Vec2(0, -45), .z = 1, .name = kzTTFLabel::getNameByInt("price%d", number)});
     const Vec2 middle = mPriceTag->size().center();
     mPriceTag->add(Sprite::create("animation/Start/image9.png"), {.at = middle + Vec2(10, -2)})->setScale(0.5f);
-    mPriceTag->add(kzTTFLabel::createWithInt(price, 18), {.at = middle + Vec2(-10, 1)});
+    mPriceTag->add(kzTTFLabel::createWithInt(price, kPriceFontSize), {.at = middle + Vec2(-10, 1)});
 
     manager->add(mStockTag,
                  {.at = button + Vec2(30, -30), .z = 1, .name = kzTTFLabel::getNameByInt("pricenode%d", number)});
