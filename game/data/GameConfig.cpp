@@ -1,5 +1,6 @@
 #include "game/data/GameConfig.h"
 
+#include "engine/platform/Files.h"
 #include "engine/platform/Language.h"
 #include "game/data/TableReaders.h"
 #include "sdk/core/Log.h"
@@ -36,5 +37,7 @@ void GameConfig::loadLocalConfigData() {
 }
 
 void GameConfig::initLanguage() {
-    mLanguage = readPropertyList("config/" + engine::languageCode() + ".xml");
+    // The package holds a file for the languages that the game speaks; any other device language gets English.
+    const std::string own = "config/" + engine::languageCode() + ".xml";
+    mLanguage = readPropertyList(engine::files::exists(own) ? own : "config/en.xml");
 }

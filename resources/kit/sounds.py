@@ -35,7 +35,7 @@ sound(("video/great_Z.mp3", "video/great.mp3"), play(BELL, "G5 C6 E6 G6+C6 . A6+
 sound("video/ReadyGo.mp3", play(MARIMBA, "G4 . G4 . C5+E5+G5", 0.17), play(BELL, "C6", at=0.68, gain=0.5))
 sound("video/levelup.mp3", play(PLUCK, "C5 E5 G5 C6 . G5 C6+E6", 0.09), play(BELL, "C5+G5+G6", at=0.54, gain=0.5))
 sound("video/NextGameRound2.mp3", play(MARIMBA, "G4 C5 D5 G5", 0.08), play(WHOOSH, "G6", gain=0.6))
-for number, note in enumerate(("E5", "G5", "A5", "C6")):
+for number, note in enumerate(("E5", "G5", "A5")):
     sound(f"video/levelupbegin{number}.mp3", play(POP, note), play(MARIMBA, note, gain=0.6), level=-2)
 sound("video/levelupend.mp3", play(BELL, "C6+E6 G6 C7", 0.05), play(THUD, "C3", gain=1.5))
 sound("video/faild.mp3", play(MARIMBA, "A5 G5 E5 D5 . A4+C5+E4", 0.14), play(PLUCK, "A3", at=0.7), level=-1)

@@ -112,6 +112,15 @@ TEST(Configuration, AFileThatDoesNotParseIsEmptyAndLogged) {
     EXPECT_EQ(GameConfig::getString("go"), "");
 }
 
+TEST(Configuration, ADeviceLanguageWithoutAFileReadsTheEnglishOne) {
+    setenv("LANG", "fr_FR.UTF-8", 1);
+    support::writeAsset("config/en.xml", "<plist><dict><key>go</key><string>Go</string></dict></plist>");
+    const support::LogCapture log;
+    GameConfig::initLanguage();
+    EXPECT_EQ(GameConfig::getString("go"), "Go");
+    EXPECT_FALSE(log.mentions("config/fr.xml"));
+}
+
 class ParticleFactory : public support::GameTest {};
 
 TEST_F(ParticleFactory, LooksForThePictureBesideTheDefinition) {
