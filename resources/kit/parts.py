@@ -72,9 +72,12 @@ def button_face(colour, size):
                    slab(width, height, colour, min(26, height * 0.3), 8 if height >= 76 else 6))
 
 
-def text_button(name, at, text, colour=GREEN, size=(360, 92), symbol=None, children=(), disabled=None, **keys):
-    """A raised button. Its caption is the label "caption", with the icon `symbol` before it."""
-    font_size, icon_size = _caption_sizes(text, size, symbol)
+def text_button(name, at, text, colour=GREEN, size=(360, 92), symbol=None, children=(), disabled=None, font_size=None,
+                **keys):
+    """A raised button. Its caption is the label "caption", with the icon `symbol` before it. A `font_size` caps
+    the caption's size, so that a row of buttons can share one."""
+    fitting, icon_size = _caption_sizes(text, size, symbol)
+    font_size = min(font_size or fitting, fitting)
     ink = {"color": BROWN} if colour == YELLOW else {"shadow": colour.edge}
     return button(name, at, button_face(colour, size),
                   label("caption", mid(icon_size * 0.6, 4), text, font_size, **ink),

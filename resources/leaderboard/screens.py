@@ -47,14 +47,18 @@ def _line(width, height, fill, rank, name, score):
                 digits(score, ("100%-146", "50%"), "ziti/sz_10.png", anchor=(0, 0.5)), fill=fill, opacity=1)
 
 
+_MODEL_TAB = (200, 76)
+_MODEL_TABS = (("Button_jd", -208, "Classic Well"), ("Button_td", 0, "Drag & Fit"), ("Button_fk", 208, "Falling Blocks"))
+# The three tabs share the size at which the longest caption fits.
+_MODEL_FONT = min(fitted(text, 32, _MODEL_TAB[0] - 36) for _, _, text in _MODEL_TABS)
+
 layout("animation/RankPage_hok.csb", backdrop(),
        heading(None, top("50%", 62), "Best players"),
        _step(2, -204, 0), _step(1, 0, 26), _step(3, 204, 0),
        tray(None, ("50%", 508), (624, 624)),
        node("Button_model", ("50%", 120),
-            [text_button(name, (x, 0), text, INDIGO, (200, 76), disabled=button_face(GREEN, (200, 76)))
-             for name, x, text in (("Button_jd", -208, "Classic Well"), ("Button_td", 0, "Drag & Fit"),
-                                   ("Button_fk", 208, "Falling Blocks"))]),
+            [text_button(name, (x, 0), text, INDIGO, _MODEL_TAB, disabled=button_face(GREEN, _MODEL_TAB),
+                         font_size=_MODEL_FONT) for name, x, text in _MODEL_TABS]),
        close_button("cha", None, anchor=(0.7, 0.7)), size=FULL)
 layout("animation/rankcell1.csb", _line(590, 94, PANEL, [("rank", "")], "Text_3", "AtlasLabel_1"), size=(607, 104))
 layout("animation/rankcell2.csb", _line(610, 96, GREEN.edge, [("rank", ""), ("norank", "50+")], None, "score"),
@@ -76,7 +80,8 @@ def _prop(number, symbol, name, effect):
 
 
 layout("animation/FillUpProp.csb",
-       panel(None, (320 - _SHIFT, 760), (580, 620), heading(None, top("50%", 66), "Fill Up")),
+       # The panel reaches down to the player's own row, which the code puts at y = 185.
+       panel(None, (320 - _SHIFT, 590), (580, 960), heading(None, top("50%", 66), "Fill Up")),
        close_button("cha", (592 - _SHIFT, 1052)),
        pill(None, (320 - _SHIFT, 932), "diamond"), node("diamond", (338 - _SHIFT, 934)),
        _prop(1, "wand", "Last sweep", "Pops what is left at the end"),
@@ -84,6 +89,6 @@ layout("animation/FillUpProp.csb",
        _prop(3, "star", "Bonus", "Pops score 35% more"),
        text_button("start", (320 - _SHIFT, 512), "Play", size=(340, 84), symbol="play"),
        note(None, (320 - _SHIFT, 404), "Best players"),
-       tray(None, (320 - _SHIFT, 326), (580, 110)),
+       tray(None, (320 - _SHIFT, 326), (536, 110)),
        [sprite(f"rank{rank}", (84 - _SHIFT + 190 * (rank - 1), 329), medal, scale=0.6) for rank, medal in enumerate(MEDALS, 1)],
        position=(_SHIFT, 0))

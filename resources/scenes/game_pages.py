@@ -110,7 +110,7 @@ layout("animation/RankPage2.csb",
                                     ("Text_down", "You were overtaken", "Places lost"))],
        round_button("Button_Fanhui", (86, 100), "home", "Menu"),
        text_button("Button_Jixu", (320, 100), "Play again", size=(310, 92)),
-       round_button("Button_reward", (554, 100), "gift", "Done"),
+       round_button("Button_reward", (554, 100), "check", "Done"),
        size=FULL, animations={"reward": animation({"rays": spin(2, 30), "Button_reward": pulse(2, 1.08, 2)})})
 
 # The two rows start in each other's place.
