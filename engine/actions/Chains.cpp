@@ -114,6 +114,8 @@ Action call(std::function<void()> function) {
 }
 
 Action after(float seconds, std::function<void()> function) {
+    // The analyser loses the callback's std::function on its way into the sequence's steps, which own and free it.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
     return sequence(delay(seconds), call(std::move(function)));
 }
 

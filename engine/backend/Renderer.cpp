@@ -75,7 +75,7 @@ void Renderer::appendInPieces(std::array<int, 3> triangle) {
         const SDL_FPoint from = mVertices[triangle[0]].position, to = mVertices[triangle[1]].position;
         return Vec2(to.x - from.x, to.y - from.y).length();
     };
-    for (int turn = 0; turn < 3; ++turn, std::ranges::rotate(triangle, triangle.begin() + 1)) {
+    for (int turn = 0; turn < 3; ++turn, std::rotate(triangle.begin(), triangle.begin() + 1, triangle.end())) {
         if (const float length = firstEdge(); length > kLongestEdge && length < kFarOffScreen) {
             const auto [a, b, c] = triangle;
             const int middle = static_cast<int>(mVertices.size());

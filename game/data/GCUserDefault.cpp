@@ -32,7 +32,8 @@ bool GCUserDefault::init() {
     if (document.Parse<rapidjson::kParseIterativeFlag>(json.c_str()).HasParseError() || !document.IsObject())
         return false;
     mEntries.clear();
-    for (const auto& member : document.GetObject()) {
+    // RapidJSON's member iterators predate C++20's reversed comparisons; clang warns, yet calls the one meant.
+    for (const auto& member : document.GetObject()) { // NOLINT(clang-diagnostic-ambiguous-reversed-operator)
         // Of several members with one name, the first decides.
         if (const rapidjson::Value& first = document[member.name]; first.IsString())
             mEntries[textOf(member.name)] = textOf(first);

@@ -14,7 +14,7 @@ struct _tetrisdata {
     static constexpr int kRows = 14;
 
     bool isSave = false; ///< The record holds a game to resume.
-    std::array<int, kColumns * kRows> board{};
+    std::array<int, std::size_t{kColumns} * kRows> board{};
     int level = 0;
     int score = 0;
     int target = 0;
@@ -31,7 +31,7 @@ struct _onezerodata {
     static constexpr int kSide = 8;
 
     bool isSave = false;
-    std::array<int, kSide * kSide> board{};
+    std::array<int, std::size_t{kSide} * kSide> board{};
     int level = 0;
     int score = 0;
     int target = 0;
@@ -47,7 +47,7 @@ struct _startdata {
     static constexpr int kLimitStarMark = 100; ///< Added to the colour of the cell that holds the limited-prop star.
 
     bool isSave = false;
-    std::array<int, kSide * kSide> board{};
+    std::array<int, std::size_t{kSide} * kSide> board{};
     int level = 0;
     int score = 0;
     int target = 0;
@@ -62,7 +62,7 @@ struct _angledate {
     static constexpr int kSide = 9;
 
     bool isSave = false;
-    std::array<int, kSide * kSide> board{};
+    std::array<int, std::size_t{kSide} * kSide> board{};
     int level = 0;
     int score = 0;
     int target = 0;
@@ -80,7 +80,7 @@ struct _tetrismodeldata {
     static constexpr int kRows = 20;
 
     bool isSave = false;
-    std::array<int, kColumns * kRows> board{};
+    std::array<int, std::size_t{kColumns} * kRows> board{};
     int level = 0;
     int score = 0;
     int target = 0;

@@ -14,7 +14,7 @@ constexpr const char* kBanner = "home_mfzs_banner";
 
 /// `page` is removed by a video that was watched, if it is still there.
 void playForDiamonds(Weak<Node> page, std::function<void()> failure) {
-    const auto grant = [page] {
+    const auto grant = [page = std::move(page)] {
         if (page)
             page->removeFromParent();
         gameData().canOpenVideo = true;

@@ -37,7 +37,7 @@ Node* flyDiamonds(Node* layer, int amount, Vec2 target, const Flight& flight) {
 }
 
 void flyToCounter(Node* layer, int amount, Weak<TextNode> counter, Vec2 target, float endScale) {
-    const auto count = [=](int arrived) {
+    const auto count = [amount, counter = std::move(counter)](int arrived) {
         if (counter)
             counter->setNumber(gameData().diamondNum - amount + arrived);
     };

@@ -9,5 +9,6 @@ struct Cell {
 
     friend constexpr Cell operator+(Cell a, Cell b) { return {a.col + b.col, a.row + b.row}; }
     friend constexpr Cell operator-(Cell a, Cell b) { return {a.col - b.col, a.row - b.row}; }
-    friend constexpr auto operator<=>(const Cell&, const Cell&) = default;
+    // clang-tidy takes the literal 0 that the defaulted comparison checks its result against for a null pointer.
+    friend constexpr auto operator<=>(const Cell&, const Cell&) = default; // NOLINT(modernize-use-nullptr)
 };

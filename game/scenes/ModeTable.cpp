@@ -11,17 +11,17 @@ using enum kz::Click;
 using kz::Purchase;
 
 constexpr ModeTraits kModes[] = {
-    {GameMode::Falling, "animation/background_1010", 0, 0.6f, //
+    {"animation/background_1010", GameMode::Falling, 0, 0.6f, //
      EnterFalling, EnterFalling, PauseFalling, FallingRevive, Purchase::FallingRevive},
-    {GameMode::Square, "animation/background_1010", 0, 0.6f, //
+    {"animation/background_1010", GameMode::Square, 0, 0.6f, //
      EnterSquare, EnterSquare, PauseSquare, SquareRevive, Purchase::SquareRevive},
-    {GameMode::Stars, "animation/background_star", 101, 0.8f, //
+    {"animation/background_star", GameMode::Stars, 101, 0.8f, //
      StarsScreen, EnterStars, PauseStars, StarsRevive, Purchase::StarsRevive},
-    {GameMode::Hexagon, "animation/background_angle", kHexagonList, 0.8f, //
+    {"animation/background_angle", GameMode::Hexagon, kHexagonList, 0.8f, //
      EnterHexagon, EnterHexagon, PauseHexagon, HexagonRevive, Purchase::HexagonRevive},
-    {GameMode::FillUp, "animation/background_jixian", kFillUpList, 0, //
+    {"animation/background_jixian", GameMode::FillUp, kFillUpList, 0, //
      EnterFillUp, EnterFillUp, PauseFillUp, FillUpRevive, Purchase::FillUpRevive},
-    {GameMode::Levels, "animation/background_tglevel", 0, 0.6f, //
+    {"animation/background_tglevel", GameMode::Levels, 0, 0.6f, //
      EnterStars, EnterFillUp, PauseStars, StarsRevive, Purchase::FillUpRevive},
 };
 

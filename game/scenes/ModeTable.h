@@ -5,10 +5,10 @@
 
 /// What the in-game scene does differently for a mode.
 struct ModeTraits {
-    GameMode mode;
     const char* background; ///< The layout's name, without its language suffix.
-    int rankList;           ///< The leaderboard list of a mode whose best score the scene keeps; otherwise 0.
-    float scoreDelay;       ///< How long the mode's points take to fly to the score.
+    GameMode mode;
+    int rankList;     ///< The leaderboard list of a mode whose best score the scene keeps; otherwise 0.
+    float scoreDelay; ///< How long the mode's points take to fly to the score.
     kz::Click enter, restart, pause, revive;
     kz::Purchase revivePurchase;
 

@@ -144,7 +144,7 @@ std::string FileUtils::findOnDisk(const std::string& name) const {
         return name;
     }
     return mSearch.with([&](Search& search) -> std::string {
-        if (const std::string known = valueOrEmpty(search.found, name); isFileOnDisk(known)) {
+        if (std::string known = valueOrEmpty(search.found, name); isFileOnDisk(known)) {
             return known;
         }
         std::vector<std::string> folders = search.folders;

@@ -122,24 +122,24 @@ std::optional<std::string> Settings::loadFile(const std::string& path) {
     Values values;
     int lineNumber = 0;
     for (const std::string& rawLine : splitString(*text, "\n")) {
-        const std::string place = path + ", line " + intToString(++lineNumber) + ": ";
+        std::string place = path + ", line " + intToString(++lineNumber) + ": ";
         const std::string_view line = trimmed(rawLine);
         if (line.empty() || line.starts_with('#')) {
             continue;
         }
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos) {
-            return place + "expected key=value";
+            return place.append("expected key=value");
         }
         const std::string key(trimmed(line.substr(0, equals)));
         const std::optional<Setting> setting = find(key);
         if (!setting) {
-            return place + "unknown setting '" + key + "'";
+            return place.append("unknown setting '").append(key).append("'");
         }
         const std::string_view value = trimmed(line.substr(equals + 1));
         const Description& description = describe(*setting);
         if (description.accepts && !description.accepts(value)) {
-            return place + "'" + std::string(value) + "' is no usable value of " + key;
+            return place.append("'").append(value).append("' is no usable value of ").append(key);
         }
         values[*setting] = value;
     }

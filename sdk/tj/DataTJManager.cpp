@@ -89,16 +89,19 @@ void DataTJManager::onPageEnd(const char* page) {
     platform().onPageEnd(page);
 }
 
-void DataTJManager::adShow(std::string sid, std::string position, std::string type, std::string param) {
-    platform().adShow(std::move(sid), std::move(position), std::move(type), std::move(param));
+void DataTJManager::adShow(const std::string& sid, const std::string& position, const std::string& type,
+                           const std::string& param) {
+    platform().adShow(sid, position, type, param);
 }
 
-void DataTJManager::adSelfShow(std::string sid, std::string position, std::string type, std::string param) {
-    platform().adSelfShow(std::move(sid), std::move(position), std::move(type), std::move(param));
+void DataTJManager::adSelfShow(const std::string& sid, const std::string& position, const std::string& type,
+                               const std::string& param) {
+    platform().adSelfShow(sid, position, type, param);
 }
 
-void DataTJManager::adClicked(std::string sid, std::string position, std::string type, std::string param) {
-    platform().adClicked(std::move(sid), std::move(position), std::move(type), std::move(param));
+void DataTJManager::adClicked(const std::string& sid, const std::string& position, const std::string& type,
+                              const std::string& param) {
+    platform().adClicked(sid, position, type, param);
 }
 
 void DataTJManager::onPause() {}

@@ -45,9 +45,12 @@ public:
     // The Java side sees the app's life cycle and its ads for itself, so these never reach it.
     static void onPause();
     static void onResume();
-    static void adShow(std::string sid, std::string position, std::string type, std::string param);
-    static void adSelfShow(std::string sid, std::string position, std::string type, std::string param);
-    static void adClicked(std::string sid, std::string position, std::string type, std::string param);
+    static void adShow(const std::string& sid, const std::string& position, const std::string& type,
+                       const std::string& param);
+    static void adSelfShow(const std::string& sid, const std::string& position, const std::string& type,
+                           const std::string& param);
+    static void adClicked(const std::string& sid, const std::string& position, const std::string& type,
+                          const std::string& param);
 };
 
 } // namespace zuviru::tj

@@ -29,9 +29,9 @@ public:
     virtual void event(const char* name, const EventAttributes& attributes) = 0;
     virtual void event(const char* name, const EventAttributes& attributes, int value) = 0;
     virtual void setFirstLaunchEvent(const EventAttributes& attributes) = 0;
-    virtual void adShow(std::string, std::string, std::string, std::string) {}
-    virtual void adSelfShow(std::string, std::string, std::string, std::string) {}
-    virtual void adClicked(std::string, std::string, std::string, std::string) {}
+    virtual void adShow(const std::string&, const std::string&, const std::string&, const std::string&) {}
+    virtual void adSelfShow(const std::string&, const std::string&, const std::string&, const std::string&) {}
+    virtual void adClicked(const std::string&, const std::string&, const std::string&, const std::string&) {}
     virtual void onPageStart(const char* /*page*/) {}
     virtual void onPageEnd(const char* /*page*/) {}
 };

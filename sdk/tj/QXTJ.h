@@ -97,7 +97,7 @@ private:
 
     [[nodiscard]] std::array<Tree*, 4> allBatches();
     void putInHeaders(const std::string& key, const std::string& value);
-    void record(Tree entry);
+    void record(const Tree& entry);
     void countLoadFailure(const EventAttributes& report);
     void spillIfFull(Tree& batch);
     void mergeOverflow(Batches& batches);

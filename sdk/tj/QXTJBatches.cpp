@@ -101,9 +101,9 @@ void QXTJ::adReport(const EventAttributes& report) {
     record(eventRecord(report));
 }
 
-void QXTJ::record(Tree entry) {
+void QXTJ::record(const Tree& entry) {
     Tree& batch = mReports.inFlight ? mReports.overflow : mReports.main;
-    recordsOf(batch).push_back({"", std::move(entry)});
+    recordsOf(batch).push_back({"", entry});
     spillIfFull(batch);
     if (mReports.inFlight) {
         saveReport(true);

@@ -16,7 +16,7 @@
 namespace zuviru {
 namespace {
 
-constexpr std::size_t kLargestUpload = 100 * 1024;
+constexpr std::size_t kLargestUpload = std::size_t{100} * 1024;
 constexpr std::chrono::milliseconds kStoredFileLife = std::chrono::hours(25);
 constexpr int kGetTries = 5;
 

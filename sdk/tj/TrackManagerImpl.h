@@ -17,9 +17,9 @@ public:
     virtual void pay(double money, const char* item, int count, double price, int source, const char* currency) = 0;
     virtual void event(const std::string& name, const char* label) = 0;
     virtual void event(const std::string& name, const EventAttributes& attributes) = 0;
-    virtual void adShow(std::string, std::string, std::string, std::string) {}
-    virtual void adSelfShow(std::string, std::string, std::string, std::string) {}
-    virtual void adClicked(std::string, std::string, std::string, std::string) {}
+    virtual void adShow(const std::string&, const std::string&, const std::string&, const std::string&) {}
+    virtual void adSelfShow(const std::string&, const std::string&, const std::string&, const std::string&) {}
+    virtual void adClicked(const std::string&, const std::string&, const std::string&, const std::string&) {}
 };
 
 } // namespace zuviru::track

@@ -116,6 +116,7 @@ void GroupManage::popGroup(std::vector<Cell> group) {
     popSoundCounter = 0;
     boxSequence(group, true);
     std::vector<Action> steps;
+    steps.reserve(group.size() + 1);
     for (const Cell cell : group) {
         steps.push_back(after(steps.empty() ? 0 : kPopInterval, [this, cell] {
             cubeCollect(cell);

@@ -125,6 +125,8 @@ Cell AngleManage::positionTopos(Vec2 point) const {
     const float rows = (point.y - static_cast<float>(mBoardBottom)) / kHexPitch.height;
     const int row = rows < 0 ? -1 : static_cast<int>(rows);
     const float x = point.x - (row % 2 == 1 ? kHexPitch.width / 2 : 0);
+    // Truncated toward zero on purpose: a point up to one hexagon left of a row's first place still picks that place.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return {static_cast<int>((x - visibleCenter().x) / kHexPitch.width + kMiddle + 0.5f) + (row + 1) / 2 - 2, row};
 }
 

@@ -4,6 +4,7 @@
 #include "game/pieces/Cell.h"
 
 #include <array>
+#include <cstddef>
 #include <span>
 
 /// The hexagon pieces are known by their types, 1 to 17.
@@ -23,7 +24,7 @@ class HexBoard {
 public:
     static constexpr int kSide = 9;
     static constexpr int kEmpty = 0;
-    using Values = std::array<int, kSide * kSide>;
+    using Values = std::array<int, std::size_t{kSide} * kSide>;
 
     enum class Direction { Row, Column, Diagonal };
 

@@ -33,6 +33,7 @@ SquareBoard SquareBoard::fromList(const std::vector<int>& values) {
 
 std::vector<Cell> SquareBoard::allCells() {
     std::vector<Cell> cells;
+    cells.reserve(std::size_t{kSide} * kSide);
     for (int index = 0; index < kSide * kSide; ++index)
         cells.push_back({index / kSide, index % kSide});
     return cells;

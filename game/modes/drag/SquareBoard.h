@@ -6,6 +6,7 @@
 #include "game/pieces/Shapes.h"
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 /// A shape at a rotation.
@@ -30,7 +31,7 @@ class SquareBoard {
 public:
     static constexpr int kSide = 8;
     /// In the order of `indexOf`.
-    using Values = std::array<int, kSide * kSide>;
+    using Values = std::array<int, std::size_t{kSide} * kSide>;
 
     SquareBoard() = default;
     explicit SquareBoard(const Values& values) : mValues(values) {}

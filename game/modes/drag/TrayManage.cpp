@@ -94,6 +94,8 @@ bool TrayManage::chessFailedJudge() const {
 }
 
 std::optional<int> TrayManage::slotAt(Vec2 point) const {
+    // Truncated toward zero on purpose: the first slot also takes the screen's left edge.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     const int slot = static_cast<int>((point.x - kFirstSlotX) / kSlotPitch + 0.5f);
     const bool isOnTray = point.x != 0 && point.y > 0 && point.y < mTray.top && slot >= 0 && slot < kSlots;
     return isOnTray && pieceIn(slot) ? std::optional(slot) : std::nullopt;

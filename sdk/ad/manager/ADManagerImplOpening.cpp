@@ -68,7 +68,7 @@ void ADManagerImpl::reportFailedOpen(const std::string& position, int code, cons
 
 CachePtr ADManagerImpl::getCache(const std::string& position, int width, int height, int x, int y, int& code) {
     const ADLock lock;
-    const CachePtr cache = getCanOpenCache(position, code);
+    CachePtr cache = getCanOpenCache(position, code);
     if (!cache) {
         logPrintTag(kLogTag, "no ready cache  errCode = %d", code);
         return nullptr;

@@ -151,7 +151,7 @@ std::shared_ptr<StrategyCache> ADManagerImpl::getStrategyCacheByPosition(const s
 
 std::shared_ptr<StrategyCache>
 ADManagerImpl::getStrategyCacheByPosition(const std::shared_ptr<ADPosition>& position) const {
-    const auto strategyCache = position ? getStrategyCache(position->strategy) : nullptr;
+    auto strategyCache = position ? getStrategyCache(position->strategy) : nullptr;
     if (strategyCache) {
         logPrintTag(kLogTag, "ADManagerImpl    getStrategyCacheByPosition   position->strategy = %s ",
                     position->strategy.c_str());
@@ -175,7 +175,7 @@ std::shared_ptr<StrategyCache> ADManagerImpl::servingStrategy(const std::shared_
         logPrintTag(kLogTag, " getReadyCaches  position is null ");
         return nullptr;
     }
-    const auto strategyCache = getStrategyCache(position->strategy);
+    auto strategyCache = getStrategyCache(position->strategy);
     if (!strategyCache) {
         logPrintTag(kLogTag, "getReadyCaches  no strategy in this config .strategy is %s ", position->strategy.c_str());
     }

@@ -77,9 +77,10 @@ void StrategyCache::removeInvalidCache() {
 bool StrategyCache::checkInvalidCache(bool restart) {
     Caches expired;
     for (Caches* list : {&caches, &floorCaches}) {
-        const auto gone = std::ranges::stable_partition(*list, [](const CachePtr& each) { return !isExpired(*each); });
-        expired.insert(expired.end(), gone.begin(), gone.end());
-        list->erase(gone.begin(), gone.end());
+        const auto gone =
+            std::stable_partition(list->begin(), list->end(), [](const CachePtr& each) { return !isExpired(*each); });
+        expired.insert(expired.end(), gone, list->end());
+        list->erase(gone, list->end());
     }
     for (const CachePtr& cache : expired) {
         discard(*cache);

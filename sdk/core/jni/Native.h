@@ -61,7 +61,7 @@ typename JavaType<Result>::Raw enterNative(Result (*body)(const NativeCall&, con
 #define ZUVIRU_NATIVE_EXPORT(className, viaSecondPath, body, Result, method, parameters) \
     extern "C" JNIEXPORT ::zuviru::jni::JavaType<Result>::Raw JNICALL \
     Java_##className##_##method(JNIEnv* env, jclass ZUVIRU_EACH(ZUVIRU_RAW_PARAMETER, parameters)) { \
-        return ::zuviru::jni::detail::enterNative(&body, {env, __func__, viaSecondPath} \
+        return ::zuviru::jni::detail::enterNative(&(body), {env, __func__, viaSecondPath} \
                                                   ZUVIRU_EACH(ZUVIRU_ARGUMENT, parameters)); \
     }
 
