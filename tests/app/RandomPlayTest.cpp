@@ -14,6 +14,11 @@ struct Game {
     Scene* (*createScene)() = nullptr;
 };
 
+/// A failure names the game, beside the seed.
+void PrintTo(const Game& game, std::ostream* out) {
+    *out << game.name;
+}
+
 constexpr Game kGames[] = {
     {"Stars", GameMode::Stars},
     {"Levels", GameMode::Levels},

@@ -96,6 +96,51 @@ void RandomPlayer::pressAButton() {
 void RandomPlayer::followTheHand() {
     if (const std::vector<handNode*> hands = mGame.shown<handNode>(); !hands.empty())
         mGame.tap(HeadlessGame::middleOf(mChance.pick(hands)));
+    else
+        followTheDraggingHand();
+}
+
+void RandomPlayer::followTheDraggingHand() {
+    // The hand rests where its drag starts and where it ends, slides from the one to the other and jumps back.
+    constexpr float kOneGesture = 2.1f;
+    constexpr std::string_view kDraggingHand = "animation/tupian/ybb.png";
+    const TutorialShade* shade = TutorialShade::current();
+    const auto isTheHand = [shade](const Sprite* sprite) {
+        return sprite->parent() == shade && sprite->picture() == kDraggingHand;
+    };
+    std::vector<Vec2> seen;
+    (void)mGame.advanceUntil(
+        [&] {
+            const std::vector<Sprite*> sprites = mGame.shown<Sprite>();
+            const auto hand = std::ranges::find_if(sprites, isTheHand);
+            if (hand != sprites.end())
+                seen.push_back((*hand)->position());
+            return hand == sprites.end();
+        },
+        kOneGesture);
+    // Where it jumps back, it leaves the end for the start.
+    const auto stride = [&seen](std::size_t at) { return (seen[at] - seen[at - 1]).length(); };
+    std::size_t jump = 0;
+    for (std::size_t at = 1; at < seen.size(); ++at) {
+        if (jump == 0 || stride(at) > stride(jump))
+            jump = at;
+    }
+    if (jump == 0)
+        return;
+    const Vec2 from = seen[jump], to = seen[jump - 1];
+    mGame.press(from);
+    mGame.moveTo(from);
+    // The hand shows where the piece goes, and the finger holds the piece below that.
+    const TrayPiece* held = nullptr;
+    if (const TrayManage* tray = mGame.manager<TrayManage>()) {
+        for (int slot = 0; slot < TrayManage::kSlots; ++slot) {
+            const auto* piece = tray->childByTag<TrayPiece>(TrayManage::kTrayTag + slot);
+            if (piece && (!held || (piece->position() - from).length() < (held->position() - from).length()))
+                held = piece;
+        }
+    }
+    mGame.moveTo(held ? from + to - held->position() : to);
+    mGame.release();
 }
 
 void RandomPlayer::dealWithVideo() {

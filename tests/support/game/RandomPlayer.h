@@ -24,6 +24,7 @@ private:
     void dragAPiece();
     void pressAButton();
     void followTheHand();
+    void followTheDraggingHand();
     void dealWithVideo();
     void wait();
     void goToTheBackground();
