@@ -104,7 +104,14 @@ float WellManage::rollEliminate(const std::vector<int>& rows) {
 }
 
 void WellManage::spriteShow(const std::string& name) {
-    showPraise(mChessClip, name, {.at = mPraisePos, .z = kWordsZ}, style().praise);
+    // The stamp of a passed level shows where the praise of the clearing that reached the target still blinks: the
+    // two would be read as one garbled word.
+    constexpr std::string_view kPraiseName = "praise";
+    if (name == kLevelPassedPraise) {
+        while (mChessClip->child(kPraiseName))
+            mChessClip->removeChild(kPraiseName);
+    }
+    showPraise(mChessClip, name, {.at = mPraisePos, .z = kWordsZ, .name = std::string(kPraiseName)}, style().praise);
 }
 
 void WellManage::textShow(const std::string& text, float size, Vec2 position) {

@@ -85,6 +85,8 @@ TEST_F(ClassicWell, TheButtonsClearFourRowsAndPassALevel) {
     EXPECT_EQ(find("clonebox")->position(), game()->chessPos({0, 2}));
 
     tap("Button_downdown");
+    ASSERT_TRUE(advanceUntil([this] { return findPicture("animation/tupian/Z_guoguan.png") != nullptr; }));
+    EXPECT_EQ(findPicture("animation/tupian/Z_great.png"), nullptr) << "the stamp takes the place of the praise";
     awaitPiece();
     EXPECT_THAT(drawing(), ElementsAre("..##......"));
     EXPECT_THAT((std::array{textOf("levelfont"), textOf("scorefont"), textOf("linesfont")}),
