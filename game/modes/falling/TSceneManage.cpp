@@ -12,8 +12,8 @@ namespace {
 constexpr Vec2 kPraisePlace{225, 700};
 constexpr Vec2 kBannerFromPraise{0, -100};
 constexpr float kGhostInterval = 0.1f;
-/// Where a new ghost waits for its first move.
-constexpr Vec2 kOffScreen{-4000, -4000};
+/// Where a new ghost waits for its first move, from the well's lower edge: far off the screen.
+constexpr Vec2 kOffScreen{-4389, -4169};
 constexpr float kLockDelay = 0.3f;
 
 } // namespace
@@ -71,8 +71,8 @@ void TSceneManage::dataSave(bool keep) {
 }
 
 bool TSceneManage::onSpawned() {
-    mGhost =
-        mChessClip->add(createLandingMark(mPiece.shape, kAngle0), {.at = kOffScreen, .z = kGhostZ, .name = "clonebox"});
+    mGhost = mChessClip->add(createLandingMark(mPiece.shape, kAngle0),
+                             {.at = mChessOrigin + kOffScreen, .z = kGhostZ, .name = "clonebox"});
     return true;
 }
 

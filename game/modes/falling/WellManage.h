@@ -180,7 +180,8 @@ void WellManage::openGame(const Record* record) {
         mTarget = record->target;
         std::ranges::transform(record->next, mNextBox.begin(),
                                [](int shape) { return _SHAPE_INDEX{std::max(shape, 0)}; });
-        if (record->shape != kNoShape)
+        // A record left while no piece was falling holds a negative shape; the queue deals the first piece then.
+        if (record->shape >= 0)
             mResumedPiece = {_SHAPE_INDEX{record->shape}, kAngle0, record->col, record->row};
     } else {
         newGame();

@@ -103,6 +103,19 @@ TEST_F(FallingBlocks, AGameGoesOnWhereItWasLeft) {
     EXPECT_EQ(game()->mScore, 10);
 }
 
+TEST_F(FallingBlocks, AGameLeftBetweenPiecesGoesOnWithTheQueue) {
+    for (const int stored : {-1, -3}) {
+        saveGame({"#.........."}, kShapeT);
+        record().shape = stored;
+        record().col = record().row = 2;
+        record().next = {kShapeT, kShapeSquare, kShapeSingle};
+        begin();
+        EXPECT_EQ(game()->piece(), (_POINT_TIP{kShapeT, kAngle0, 5, 13})) << stored;
+        EXPECT_EQ(game()->mNextBox[0], kShapeSquare) << stored;
+        EXPECT_EQ(game()->mNextBox[1], kShapeSingle) << stored;
+    }
+}
+
 TEST_F(FallingBlocks, APauseOutlastsALevelUpWithItsBonusRow) {
     saveGame({"##.........", "####.......", "######....."}, kShapeSingle);
     record().level = 6;
