@@ -96,7 +96,9 @@ void addOtherRows(const Json& root, const std::string& ownDevice, std::vector<In
 
 std::optional<RankReply> RankReply::parse(const std::string& text, int list) {
     rapidjson::Document root;
-    if (root.Parse<rapidjson::kParseIterativeFlag>(text.c_str()).HasParseError()) {
+    // The parser would stop at a zero byte, which no JSON text holds.
+    if (text.find('\0') != std::string::npos ||
+        root.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size()).HasParseError()) {
         kz::LogText("json parse error!");
         return std::nullopt;
     }

@@ -201,7 +201,8 @@ void RankScene::imgUpdate() {
             continue;
         for (const InfoData& row : getRows(list, kShownRows))
             showAvatar(view->container()->childByTag(row.rank), row);
-        if (const std::optional<InfoData> own = getUserData(list))
+        // Within the shown rows the player's own picture arrives in the list, and the banner keeps its own.
+        if (const std::optional<InfoData> own = getUserData(list); own && own->rank > kShownRows)
             showAvatar(layer->child("ziji"), *own);
     }
 }

@@ -41,6 +41,7 @@ TEST(RankReplies, BearAnyShape) {
     EXPECT_FALSE(RankReply::parse(R"({"list":[{"score")", kStarList));
     EXPECT_FALSE(RankReply::parse(std::string(1000000, '['), kStarList));
     EXPECT_FALSE(RankReply::parse("[]", kStarList)->prizes);
+    EXPECT_FALSE(RankReply::parse(std::string("{}\0{", 4), kStarList)) << "what follows a zero byte counts too";
     const auto reply =
         RankReply::parse(R"({"award":"5,6","awardCount":"100","topDt":3,"list":{},"currList":[[]]})", kStarList);
     EXPECT_THAT(*reply->prizes, ElementsAre(RankPrize{5, 100}));
