@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 
 namespace engine::backend {
 namespace {
@@ -26,7 +27,13 @@ public:
         Mix_CloseAudio();
     }
 
-    void loadEffect(const std::string& file) override { effect(file); }
+    /// Decoded, an effect takes ten times the room of its file, so only those that have played are kept decoded; the
+    /// others wait as their file's bytes, which take a moment to decode.
+    void loadEffect(const std::string& file) override {
+        const auto [entry, isNew] = mEffects.try_emplace(file);
+        if (isNew && !(entry->second.bytes = files::read(file)))
+            reportBadResource(file);
+    }
 
     void playEffect(unsigned id, const std::string& file, bool loop) override {
         const int channel = Mix_PlayChannel(kAnyChannel, effect(file), loop ? kEndlessly : 0);
@@ -58,17 +65,28 @@ public:
     [[nodiscard]] bool hasMusicEnded() const override { return Mix_PlayingMusic() == 0; }
 
 private:
+    struct Effect {
+        /// The file, until it is decoded.
+        std::optional<std::string> bytes;
+        Handle<Mix_Chunk, Mix_FreeChunk> sound;
+        bool isDecoded = false;
+    };
+
     Mix_Chunk* effect(const std::string& file) {
         const auto [entry, isNew] = mEffects.try_emplace(file);
-        if (isNew) {
-            entry->second.reset(Mix_LoadWAV_RW(streamOf(files::read(file).value_or("")), SDL_TRUE));
-            if (!entry->second)
+        Effect& effect = entry->second;
+        if (!std::exchange(effect.isDecoded, true)) {
+            const std::optional<std::string> bytes = isNew ? files::read(file) : std::move(effect.bytes);
+            effect.bytes.reset();
+            effect.sound.reset(Mix_LoadWAV_RW(streamOf(bytes.value_or("")), SDL_TRUE));
+            // One that was missing has been reported already.
+            if (!effect.sound && (isNew || bytes))
                 reportBadResource(file);
         }
-        return entry->second.get();
+        return effect.sound.get();
     }
 
-    std::map<std::string, Handle<Mix_Chunk, Mix_FreeChunk>> mEffects;
+    std::map<std::string, Effect> mEffects;
     std::array<unsigned, kChannelCount> mEffectOnChannel{};
     /// What the music streams from.
     std::string mMusicBytes;
