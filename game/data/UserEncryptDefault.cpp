@@ -2,10 +2,11 @@
 
 #include "game/data/UserDefault.h"
 #include "game/data/XORCrypto.h"
+#include "sdk/core/Encoding.h"
 #include "sdk/core/Settings.h"
 #include "sdk/core/Text.h"
 
-#include <charconv>
+#include <algorithm>
 
 UserEncryptDefault* UserEncryptDefault::shareUserEncryptDefault() {
     static UserEncryptDefault instance;
@@ -59,11 +60,10 @@ double UserEncryptDefault::getDoubleForKey(const std::string& key, double fallba
 }
 
 std::array<int, 8> UserEncryptDefault::myXorKey() {
-    const std::string digits = zuviru::Settings::get(zuviru::Setting::StoreScrambleKey); // Checked when it was set.
+    // The settings refuse a value that is not eight such bytes.
+    const std::string bytes = zuviru::hexBytes(zuviru::Settings::get(zuviru::Setting::StoreScrambleKey)).value_or("");
     std::array<int, 8> key{};
-    for (std::size_t at = 0; at < key.size() && 2 * at + 2 <= digits.size(); ++at) {
-        std::from_chars(digits.data() + 2 * at, digits.data() + 2 * at + 2, key[at], 16);
-    }
+    std::copy_n(bytes.begin(), std::min(bytes.size(), key.size()), key.begin());
     return key;
 }
 

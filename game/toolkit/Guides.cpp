@@ -10,10 +10,9 @@ namespace {
 
 constexpr Vec2 kFigurePosition{-320, -500};
 constexpr float kLineGap = 10;
-/// Right under the panel's middle, where it covers only the board, whatever the screen's height: further right it
-/// would lie over the displays beside the board.
-constexpr Vec2 kTipPosition{0, -122};
+constexpr Vec2 kTipPosition{180, -150};
 constexpr float kTipFontSize = 25;
+/// The yellow of the game's blocks.
 constexpr Color kTipColour{255, 194, 38};
 
 Label* labelOfKey(const std::string& key, float fontSize) {

@@ -4,6 +4,7 @@
 #include "sdk/core/Text.h"
 
 #include <array>
+#include <charconv>
 #include <memory>
 
 #include <openssl/evp.h>
@@ -77,6 +78,23 @@ std::string md5Hex(std::string_view bytes) {
         text += {kDigits[byte / kDigits.size()], kDigits[byte % kDigits.size()]};
     }
     return text;
+}
+
+std::optional<std::string> hexBytes(std::string_view digits) {
+    if (digits.size() % 2 != 0) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    for (std::size_t at = 0; at < digits.size(); at += 2) {
+        unsigned byte = 0;
+        const char* pair = digits.data() + at;
+        const auto [end, error] = std::from_chars(pair, pair + 2, byte, 16);
+        if (error != std::errc() || end != pair + 2) {
+            return std::nullopt;
+        }
+        bytes += static_cast<char>(byte);
+    }
+    return bytes;
 }
 
 std::optional<std::string> aesEncrypt(std::string_view bytes, std::string_view key, std::string_view iv) {

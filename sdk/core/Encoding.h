@@ -15,6 +15,8 @@ namespace zuviru {
 
 /// 32 lowercase hexadecimal characters.
 [[nodiscard]] std::string md5Hex(std::string_view bytes);
+/// The bytes that pairs of hexadecimal digits spell; nothing when the text is anything else.
+[[nodiscard]] std::optional<std::string> hexBytes(std::string_view digits);
 
 /// AES-128-CBC with PKCS #7 padding. Nothing when the key or the vector is not 16 bytes, or the bytes do not decrypt.
 [[nodiscard]] std::optional<std::string> aesEncrypt(std::string_view bytes, std::string_view key, std::string_view iv);

@@ -1,12 +1,12 @@
 #include "sdk/core/Settings.h"
 
+#include "sdk/core/Encoding.h"
 #include "sdk/core/Files.h"
 #include "sdk/core/Guarded.h"
 #include "sdk/core/NeverDestroyed.h"
 #include "sdk/core/Text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 
 namespace zuviru {
@@ -24,18 +24,11 @@ struct Description {
 /// Eight bytes in hexadecimal, each a control character, which no stored text holds.
 bool isScrambleKey(std::string_view value) {
     constexpr std::size_t kBytes = 8;
-    constexpr unsigned kFirstPrintable = 0x20;
-    if (value.size() != 2 * kBytes) {
-        return false;
-    }
-    for (std::size_t at = 0; at < value.size(); at += 2) {
-        unsigned byte = 0;
-        const auto [end, error] = std::from_chars(value.data() + at, value.data() + at + 2, byte, 16);
-        if (error != std::errc() || end != value.data() + at + 2 || byte == 0 || byte >= kFirstPrintable) {
-            return false;
-        }
-    }
-    return true;
+    constexpr unsigned char kFirstPrintable = 0x20;
+    const std::optional<std::string> bytes = hexBytes(value);
+    return bytes && bytes->size() == kBytes && std::ranges::all_of(*bytes, [](char byte) {
+               return byte != 0 && static_cast<unsigned char>(byte) < kFirstPrintable;
+           });
 }
 
 constexpr Description kDescriptions[] = {

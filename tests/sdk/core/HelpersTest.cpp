@@ -79,6 +79,14 @@ TEST(Encoding, Base64MatchesTheStandard) {
     }
 }
 
+TEST(Encoding, HexDigitsGiveTheirBytesOrNothing) {
+    EXPECT_EQ(hexBytes(""), "");
+    EXPECT_EQ(hexBytes("13fF00"), "\x13\xff\0"s);
+    for (const char* digits : {"1", "1g", "+1", " 13", "0x"}) {
+        EXPECT_EQ(hexBytes(digits), std::nullopt) << digits;
+    }
+}
+
 TEST(Encoding, EachThreadGetsItsOwnMd5) {
     support::onThreads(4, [](int index) {
         for (int round = 0; round < 200; ++round) {
