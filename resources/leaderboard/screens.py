@@ -48,7 +48,7 @@ def _line(width, height, fill, rank, name, score):
 
 
 _MODEL_TAB = (200, 76)
-_MODEL_TABS = (("Button_jd", -208, "Classic Well"), ("Button_td", 0, "Drag & Fit"), ("Button_fk", 208, "Falling Blocks"))
+_MODEL_TABS = (("Button_jd", -208, "Classic Well"), ("Button_td", 0, "Three at a Time"), ("Button_fk", 208, "Falling Blocks"))
 # The three tabs share the size at which the longest caption fits.
 _MODEL_FONT = min(fitted(text, 32, _MODEL_TAB[0] - 36) for _, _, text in _MODEL_TABS)
 
