@@ -18,8 +18,8 @@ public:
     void run() override { start(); }
     void start() override { mState = _GAME_STATE::Running; }
 
-    /// Replaces the whole tray. A normal deal waits for a moment when no piece is held and no move is under way; until
-    /// then it does nothing and gives false.
+    /// Replaces the whole tray. A normal deal is refused while a piece is held or a move is under way: it then does
+    /// nothing and gives false.
     virtual bool Rotate(Deal kind);
 
     /// The point on which the piece of a slot stands.
