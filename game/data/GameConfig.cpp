@@ -2,16 +2,14 @@
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Language.h"
-#include "game/data/TableReaders.h"
 #include "sdk/core/Log.h"
 
 namespace {
 
-/// The property list of a data file; nothing, and a line in the log, when it is missing or does not parse.
-engine::Value readPropertyList(const std::string& path) {
-    const std::string content = kz::readDataFile(path);
-    engine::Value list = engine::Value::fromPropertyList(content);
-    if (list.isNull() && !content.empty())
+/// The game goes on with no values when a list is missing or malformed; the log says which.
+engine::Value readOrLog(const std::string& path) {
+    engine::Value list = engine::files::readPropertyList(path);
+    if (list.isNull())
         zuviru::logError("game", "Cannot read the property list %s", path.c_str());
     return list;
 }
@@ -33,11 +31,11 @@ void GameConfig::init() {
 }
 
 void GameConfig::loadLocalConfigData() {
-    mValues = readPropertyList("config/config.xml");
+    mValues = readOrLog("config/config.xml");
 }
 
 void GameConfig::initLanguage() {
     // The package holds a file for the languages that the game speaks; any other device language gets English.
     const std::string own = "config/" + engine::languageCode() + ".xml";
-    mLanguage = readPropertyList(engine::files::exists(own) ? own : "config/en.xml");
+    mLanguage = readOrLog(engine::files::exists(own) ? own : "config/en.xml");
 }

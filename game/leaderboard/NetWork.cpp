@@ -4,6 +4,7 @@
 #include "game/data/GameData.h"
 #include "game/leaderboard/RankReply.h"
 #include "game/leaderboard/RankScene.h"
+#include "game/pages/MenuItemAD.h"
 #include "game/toolkit/DebugLog.h"
 #include "sdk/core/Encoding.h"
 #include "sdk/core/Http.h"
@@ -114,7 +115,7 @@ bool NetWork::parseRankData(const std::string& text, int list) {
 }
 
 void NetWork::getUserIcon(const std::string& address, const std::string& imei, int list) {
-    if (!address.starts_with("http://") && !address.starts_with("https://"))
+    if (!MenuItemAD::isNetUrl(address))
         return;
     const auto decode = [address, imei, list](const std::string& bytes) {
         if (const auto picture = engine::Texture::fromBytes(bytes, kAvatarPixels))

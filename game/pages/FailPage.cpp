@@ -13,6 +13,8 @@ constexpr int kFailZ = 12;
 constexpr const char* kReviveVideo = "level_fail_mfzs";
 constexpr float kCloseDelay = 1;
 constexpr float kButtonInterval = 1.5f;
+/// The alternative page counts its revive under the falling-block game's number, whichever game has opened it.
+constexpr kz::Click kAlternativeRevive = kz::Click::FallingRevive;
 
 bool isVideoOffered() {
     return zuviru::ad::ADManager::isAdReady(kReviveVideo, "video") && PayScene::judgeOfVideOpen();
@@ -99,7 +101,7 @@ void FailPage::bindAlternativeButtons(const Outcomes& outcomes) {
         kz::backToMain();
     };
     bind("Button_jxtg", [this, outcomes, giveUp] {
-        kz::clickUMCount(kz::Click::FallingRevive);
+        kz::clickUMCount(kAlternativeRevive);
         if (!payForRevive())
             return giveUp();
         removeFromParent();

@@ -10,6 +10,11 @@ namespace {
 using enum kz::Click;
 using kz::Purchase;
 
+// The level map has no numbers of its own for these: its restart is counted as an entry into Fill Up, and the diamonds
+// of its revive as those of Fill Up's.
+constexpr kz::Click kLevelsRestart = EnterFillUp;
+constexpr Purchase kLevelsRevivePurchase = Purchase::FillUpRevive;
+
 constexpr ModeTraits kModes[] = {
     {"animation/background_1010", GameMode::Falling, 0, 0.6f, //
      EnterFalling, EnterFalling, PauseFalling, FallingRevive, Purchase::FallingRevive},
@@ -22,7 +27,7 @@ constexpr ModeTraits kModes[] = {
     {"animation/background_jixian", GameMode::FillUp, kFillUpList, 0, //
      EnterFillUp, EnterFillUp, PauseFillUp, FillUpRevive, Purchase::FillUpRevive},
     {"animation/background_tglevel", GameMode::Levels, 0, 0.6f, //
-     EnterStars, EnterFillUp, PauseStars, StarsRevive, Purchase::FillUpRevive},
+     EnterStars, kLevelsRestart, PauseStars, StarsRevive, kLevelsRevivePurchase},
 };
 
 } // namespace

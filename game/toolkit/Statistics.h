@@ -45,6 +45,7 @@ enum class Click {
     PauseFalling,
     PauseFillUp,
     PauseOneZero,
+    // No button sends these two: the fail page of Three at a Time counts its revive as `FallingRevive`.
     OneZeroRevive,
     OneZeroVideoRevive,
     EnterOneZero,

@@ -48,9 +48,13 @@ const char* guideTipPicture(GuideTip tip) {
     return tip == GuideTip::Closing ? "animation/guider/ydjs.png" : "animation/guider/xsyd.png";
 }
 
-void showGuideTip(Node* parent, GuideTip tip, Vec2 start, const GuideTipPace& pace) {
-    Sprite* title = parent->add(Sprite::create(guideTipPicture(tip)), {.at = start, .z = 4});
-    title->setOpacity(0);
-    title->run(sequence(together(fadeIn(pace.glide), moveBy(pace.glide, {0, 60})), delay(pace.wait),
-                        scaleTo(0.2f, 1.2f), scaleTo(0.2f, 1), delay(pace.hold), fadeOut(pace.glide), removeSelf()));
+void showGuideTip(Node* parent, GuideTip tip, Vec2 start, const GuideTipPace& pace, int z) {
+    Sprite* title = parent->add(Sprite::create(guideTipPicture(tip)), {.at = start, .z = z});
+    Action rise = moveBy(pace.glide, {0, pace.rise});
+    if (pace.fadesIn) {
+        title->setOpacity(0);
+        rise = together(fadeIn(pace.glide), std::move(rise));
+    }
+    title->run(sequence(std::move(rise), delay(pace.wait), scaleTo(0.2f, 1.2f), scaleTo(0.2f, 1), delay(pace.hold),
+                        fadeOut(pace.glide), removeSelf()));
 }

@@ -39,12 +39,15 @@ constexpr float kOpeningTipShift = 45;
 
 [[nodiscard]] const char* guideTipPicture(GuideTip tip);
 
-/// The seconds that a title takes to come and to go, before it swells, and after.
+/// How a title comes and goes: the seconds that it takes to rise and to fade, before it swells, and after; how far it
+/// rises, and whether it fades in as it does.
 struct GuideTipPace {
     float glide = 0.3f;
     float wait = 0.2f;
     float hold = 0.5f;
+    float rise = 60;
+    bool fadesIn = true;
 };
 
-/// Shows a title that rises a little from `start`, stays a moment and removes itself.
-void showGuideTip(engine::Node* parent, GuideTip tip, engine::Vec2 start, const GuideTipPace& pace = {});
+/// Shows a title that rises from `start`, stays a moment and removes itself.
+void showGuideTip(engine::Node* parent, GuideTip tip, engine::Vec2 start, const GuideTipPace& pace = {}, int z = 4);

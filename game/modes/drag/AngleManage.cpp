@@ -208,6 +208,11 @@ Vec2 AngleManage::bannerPlace() const {
     return visibleCenter() + Vec2(0, mBoardBottom) / 2;
 }
 
+TrayManage::BannerSpot AngleManage::levelBannerSpot() {
+    constexpr float kBannerDrop = 140;
+    return {this, bannerPlace() - Vec2(0, kBannerDrop)};
+}
+
 void AngleManage::spriteShow(const std::string& name) {
     showPraise(this, name, {.at = bannerPlace(), .z = kBlockZ + 1});
 }

@@ -19,6 +19,7 @@ public:
     enum class Prop { NewTray = 0, Lightning = 1 };
 
     static AngleManage* create() { return engine::make<AngleManage>(); }
+    AngleManage() : TrayManage(kLevelSteps) {}
     bool init();
 
     /// Takes up to six blocks off the board, and deals small pieces.
@@ -45,6 +46,7 @@ public:
     void prefFreeDiamond();
 
 private:
+    static constexpr LevelSteps kLevelSteps{.defeatDelay = 0.5f, .countsLossAtOnce = false, .countsWinsToday = true};
     static constexpr int kBlockZ = 3;
     static constexpr const char* kCellPicture = "animation/Start2/angle_back.png";
 
@@ -67,10 +69,11 @@ private:
     void burstBox(Cell cell);
     void addParticle(Cell cell, int value, Removal kind);
     void scoreMotion(int points, Cell cell);
-    void spriteShow(const std::string& name);
+    void spriteShow(const std::string& name) override;
     /// Where banners and praise stand.
     [[nodiscard]] engine::Vec2 bannerPlace() const;
-    void dataSave(bool keep);
+    [[nodiscard]] BannerSpot levelBannerSpot() override;
+    void dataSave(bool keep) override;
 
     // AngleManageMoves.cpp: what follows a drop.
     void drop(const TrayPiece* piece, const std::vector<Cell>& cells) override;
@@ -79,17 +82,11 @@ private:
     [[nodiscard]] engine::Action chessCheck();
     [[nodiscard]] engine::Action eliminateAnimation(const HexBoard::Clearing& clearing);
     void praise(int lines);
-    /// Ends a move, and says whether it has lost the game.
-    bool faildJudge();
-    bool levelUp();
-    /// Stamps the level as passed; the bonus follows.
-    void passLevel();
     [[nodiscard]] std::vector<Cell> getLevelUpBox() const;
-    void LevelUpEliminate();
+    void LevelUpEliminate() override;
     /// Takes blocks off the board at once, and lets them burst in turn while the screen shakes for so many beats.
     void removeAsBonus(const std::vector<Cell>& cells, std::size_t beats);
-    void LevelUpMotion();
-    void gameFaild();
+    void gameFaild() override;
 
     // AngleManageProps.cpp.
     void initProps();
@@ -126,7 +123,8 @@ private:
     [[nodiscard]] std::optional<GuidedDrop> guidedDrop() const override;
     void GameGuide();
     void finishLesson() override;
-    void guideTip(GuideTip kind);
+    [[nodiscard]] bool isInTutorial() const override { return mGuideActive; }
+    void guideTip(GuideTip kind) override;
     void endGuide();
     void ignoreGuide();
 
@@ -143,7 +141,6 @@ private:
     int mGuideStep = 0;
 
     Mascot* mPeople = nullptr;
-    engine::TextNode* mLevelLabel = nullptr;
     std::vector<PropTags> mPropTags;
     std::optional<GiftGauge> mGauge;
     std::optional<RedPacketButton> mRedPacket;

@@ -70,38 +70,6 @@ void AngleManage::praise(int lines) {
     }
 }
 
-bool AngleManage::faildJudge() {
-    if (chessFailedJudge()) {
-        run(after(0.5f, [this] { gameFaild(); }));
-        dataSave(false);
-        return true;
-    }
-    if (!levelUp()) {
-        dataSave(true);
-        mTouchState = _TOUCH_STATE::Free;
-    }
-    return false;
-}
-
-bool AngleManage::levelUp() {
-    if (mScore <= 0 || mScore < mTarget)
-        return false;
-    if (mLevel >= 1)
-        kz::levelUMCount(mLevel, kz::LevelPhase::Finished);
-    mTarget = getTargetScoreByRound(++mLevel);
-    mLevelLabel->setNumber(mLevel);
-    ++gameData().levelWinToday;
-    passLevel();
-    return true;
-}
-
-void AngleManage::passLevel() {
-    mTouchState = _TOUCH_STATE::Locked;
-    kzMusic::playEffect("video/levelup.mp3");
-    spriteShow(kLevelPassedPraise);
-    run(after(1, [this] { LevelUpEliminate(); }));
-}
-
 std::vector<Cell> AngleManage::getLevelUpBox() const {
     return mBoard.drawBonusLine(kz::random);
 }
@@ -129,17 +97,6 @@ void AngleManage::removeAsBonus(const std::vector<Cell>& cells, std::size_t beat
             removeSelf()));
         mBoard.set(cell, HexBoard::kEmpty);
     }
-}
-
-void AngleManage::LevelUpMotion() {
-    BoxFillJudge();
-    mTouchState = _TOUCH_STATE::Free;
-    dataSave(true);
-    announceLevel(mLevel);
-    if (mGuideActive)
-        guideTip(GuideTip::Opening);
-    else
-        showLevelBanner(this, bannerPlace() - Vec2(0, 140), mLevel, mTarget);
 }
 
 void AngleManage::gameFaild() {

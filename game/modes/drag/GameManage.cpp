@@ -1,7 +1,5 @@
 #include "game/modes/drag/GameManage.h"
 
-#include "game/modes/common/LevelBanner.h"
-#include "game/modes/common/Praise.h"
 #include "game/toolkit/Toolkit.h"
 
 using namespace engine;
@@ -11,7 +9,6 @@ namespace {
 constexpr Piece kTutorialTray[] = {{kShapeLine3}, {kShapeSquare}, {kShapeLine3}};
 constexpr int kMiddleSlot = 1;
 constexpr int kBlocksOfRevive = 6;
-constexpr float kLevelPassedSeconds = 1;
 constexpr float kGuideTipY = 680;
 
 } // namespace
@@ -78,30 +75,6 @@ void GameManage::scoreMotion(int points, Cell cell, _SHAPE_INDEX /*shape*/) {
 
 void GameManage::addParticle(Cell cell, int value, Removal kind) {
     burstBlock(this, positionByPos(cell), value - 1, kind);
-}
-
-bool GameManage::levelUp() {
-    if (mScore <= 0 || mScore < mTarget)
-        return false;
-    if (mLevel > 0)
-        kz::levelUMCount(mLevel, kz::LevelPhase::Finished);
-    mTarget = getTargetScoreByRound(++mLevel);
-    mTouchState = _TOUCH_STATE::Locked;
-    kzMusic::playEffect("video/levelup.mp3");
-    spriteShow(kLevelPassedPraise);
-    run(after(kLevelPassedSeconds, [this] { LevelUpEliminate(); }));
-    return true;
-}
-
-void GameManage::LevelUpMotion() {
-    BoxFillJudge();
-    mTouchState = _TOUCH_STATE::Free;
-    dataSave(true);
-    announceLevel(mLevel);
-    if (isInTutorial())
-        guideTip(GuideTip::Opening);
-    else
-        showLevelBanner(boardNode(), visibleCenter() + Vec2{0, 12}, mLevel, mTarget);
 }
 
 void GameManage::guideTip(GuideTip kind) {

@@ -20,8 +20,6 @@ private:
     [[nodiscard]] int pointsFor(const FullLines& lines) const override;
     void scoreMotion(int points, Cell cell, _SHAPE_INDEX shape) override;
     void addParticle(Cell cell, int value, Removal kind) override;
-    bool levelUp() override;
-    void LevelUpMotion() override;
     void guideTip(GuideTip kind) override;
     void GameGuide() override;
 

@@ -50,7 +50,7 @@ protected:
         std::vector<Lesson> lessons;
     };
 
-    explicit SquareManage(const Style& style) : mStyle(style) {}
+    explicit SquareManage(const Style& style) : TrayManage(kLevelSteps), mStyle(style) {}
 
     /// Builds the board and goes on with the saved game, or begins a new one or the tutorial.
     void setUp(int trayHeight);
@@ -64,11 +64,6 @@ protected:
     [[nodiscard]] virtual int pointsFor(const FullLines& lines) const = 0;
     virtual void scoreMotion(int points, Cell cell, _SHAPE_INDEX shape) = 0;
     virtual void addParticle(Cell cell, int value, Removal kind) = 0;
-    /// Begins a level-up if one is due, and says whether it did.
-    virtual bool levelUp() = 0;
-    /// Opens a level.
-    virtual void LevelUpMotion() = 0;
-    virtual void guideTip(GuideTip kind) = 0;
     virtual void GameGuide();
 
     // The tray.
@@ -84,22 +79,24 @@ protected:
     /// Takes the blocks off the board at once, and lets them burst one after another.
     void removeAsBonus(const std::vector<Cell>& cells);
     [[nodiscard]] std::vector<Cell> getLevelUpBox() const;
-    void LevelUpEliminate();
+    void LevelUpEliminate() override;
     /// Undoes the greying of a lost game.
     void restoreColours();
-    void spriteShow(const std::string& name);
+    void spriteShow(const std::string& name) override;
     /// The points of a move have reached the score.
     void countCombo();
-    void dataSave(bool keep);
+    void dataSave(bool keep) override;
 
     // The tutorial.
 
-    [[nodiscard]] bool isInTutorial() const { return mLesson.has_value(); }
+    [[nodiscard]] bool isInTutorial() const override { return mLesson.has_value(); }
     void endGuide();
 
     SquareBoard mBoard;
 
 private:
+    static constexpr LevelSteps kLevelSteps{.defeatDelay = 0.2f, .countsLossAtOnce = true, .countsWinsToday = false};
+
     void initChess();
     void addBlock(Cell cell);
     void burst(Cell cell, int value, Removal kind);
@@ -112,9 +109,8 @@ private:
     /// Clears the full lines, and gives the seconds that this takes.
     float chessCheck();
     float eliminateAnimation(const FullLines& lines);
-    /// Ends a move, and says whether it has lost the game.
-    bool faildJudge();
-    void gameFaild();
+    void gameFaild() override;
+    [[nodiscard]] BannerSpot levelBannerSpot() override;
 
     void guideChess();
     [[nodiscard]] const Lesson& lesson() const { return mStyle.lessons[*mLesson]; }

@@ -15,7 +15,8 @@ namespace {
 constexpr float kBreath = 0.1f;
 constexpr float kPointsDelay = 0.2f;
 constexpr float kSecondsPerClearedCell = 0.02f;
-constexpr float kDefeatDelay = 0.2f;
+/// A level's banner stands this far above the middle of the screen.
+constexpr float kBannerLift = 12;
 constexpr float kGreyingPerRow = 0.03f;
 constexpr int kGreyTag = 1000;
 
@@ -67,21 +68,6 @@ float SquareManage::eliminateAnimation(const FullLines& lines) {
     return kSecondsPerClearedCell * static_cast<float>(cells.size() + 1);
 }
 
-bool SquareManage::faildJudge() {
-    if (chessFailedJudge()) {
-        if (mLevel > 0)
-            kz::levelUMCount(mLevel, kz::LevelPhase::Failed);
-        dataSave(false);
-        run(after(kDefeatDelay, [this] { gameFaild(); }));
-        return true;
-    }
-    if (!levelUp()) {
-        dataSave(true);
-        mTouchState = _TOUCH_STATE::Free;
-    }
-    return false;
-}
-
 void SquareManage::gameFaild() {
     for (const Cell cell : mBoard.filledCells()) {
         run(after(kGreyingPerRow * static_cast<float>(cell.row), [this, cell] {
@@ -93,6 +79,10 @@ void SquareManage::gameFaild() {
         }));
     }
     run(after(kGreyingPerRow * SquareBoard::kSide, [this] { mState = _GAME_STATE::Failed; }));
+}
+
+TrayManage::BannerSpot SquareManage::levelBannerSpot() {
+    return {mBoardNode, visibleCenter() + Vec2{0, kBannerLift}};
 }
 
 void SquareManage::restoreColours() {

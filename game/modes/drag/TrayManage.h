@@ -1,8 +1,13 @@
 #pragma once
 
+#include "game/modes/common/TutorialShade.h"
 #include "game/pieces/BaseManage.h"
 #include "game/pieces/Cell.h"
 #include "game/pieces/TrayPiece.h"
+
+namespace engine {
+class TextNode;
+} // namespace engine
 
 /// What all games of dragging have in common: a tray of three pieces below a board, and the finger that takes one from
 /// there to the board. A piece that is let go where it does not fit goes back.
@@ -18,8 +23,8 @@ public:
     void run() override { start(); }
     void start() override { mState = _GAME_STATE::Running; }
 
-    /// Replaces the whole tray. A normal deal waits for a moment when no piece is held and no move is under way; until
-    /// then it does nothing and gives false.
+    /// Replaces the whole tray. A normal deal is refused while a piece is held or a move is under way: it then does
+    /// nothing and gives false.
     virtual bool Rotate(Deal kind);
 
     /// The point on which the piece of a slot stands.
@@ -40,6 +45,24 @@ protected:
     static constexpr float kSlideSeconds = 0.1f;
     /// How long the blocks of a level-up or a revive are given to vanish.
     static constexpr float kBonusSeconds = 1.5f;
+
+    /// Where the games with levels differ as a move is lost or a level is passed.
+    struct LevelSteps {
+        /// Between the move that loses and the greying of the board.
+        float defeatDelay;
+        /// The loss is counted as the move ends, not once the board greys.
+        bool countsLossAtOnce;
+        /// A passed level counts towards the day's wins.
+        bool countsWinsToday;
+    };
+
+    /// Where the banner of a new level stands: on which node, and where on it.
+    struct BannerSpot {
+        engine::Node* parent;
+        engine::Vec2 at;
+    };
+
+    explicit TrayManage(const LevelSteps& levelSteps) : mLevelSteps(levelSteps) {}
 
     struct Tray {
         float height = 0;
@@ -74,6 +97,27 @@ protected:
     /// Nothing outside a tutorial.
     [[nodiscard]] virtual std::optional<GuidedDrop> guidedDrop() const = 0;
     virtual void finishLesson() = 0;
+    [[nodiscard]] virtual bool isInTutorial() const = 0;
+    virtual void guideTip(GuideTip kind) = 0;
+    /// Saves the game to be resumed, or with `keep` false as one that is over.
+    virtual void dataSave(bool keep) = 0;
+    virtual void spriteShow(const std::string& name) = 0;
+    /// Greys the board of a lost game, and then lets the scene see the loss.
+    virtual void gameFaild() = 0;
+    /// Takes a level's bonus blocks off the board, and opens the next level.
+    virtual void LevelUpEliminate() = 0;
+    [[nodiscard]] virtual BannerSpot levelBannerSpot() = 0;
+
+    // The levels, in TrayManageLevels.cpp.
+
+    /// Ends a move: the game is lost, goes up a level or goes on. Says whether it has been lost.
+    bool faildJudge();
+    /// Begins a level-up if one is due, and says whether it did.
+    virtual bool levelUp();
+    /// Stamps the level as passed; the bonus follows.
+    void passLevel();
+    /// Opens a level.
+    virtual void LevelUpMotion();
 
     /// Null for an empty slot.
     [[nodiscard]] TrayPiece* pieceIn(int slot) const { return childByTag<TrayPiece>(kTrayTag + slot); }
@@ -90,6 +134,9 @@ protected:
     /// Deals the tray of a revive, which can be played after `seconds`.
     void playOnIn(float seconds);
 
+    /// Null where the scene shows the level.
+    engine::TextNode* mLevelLabel = nullptr;
+
 private:
     bool onTouchBegan(const engine::Touch& touch);
     void onTouchMoved(const engine::Touch& touch);
@@ -101,6 +148,7 @@ private:
     void endTouch();
     void returnToTray(TrayPiece* piece);
 
+    const LevelSteps& mLevelSteps;
     Tray mTray;
     std::optional<int> mHeldSlot;
     std::optional<Cell> mTipCell; ///< Where the preview has its origin.

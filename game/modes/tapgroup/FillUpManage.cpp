@@ -52,20 +52,19 @@ void FillUpManage::restoreGame() {
     const GameData& data = gameData();
     mScore = data.fillScore;
     timeNumber = data.fillTime;
-    stageDraw = data.fillPick;
-    stageIndex = data.fillStage;
-    popCount = data.fillStageNum;
-    multiple = std::max(data.fillMultiple, 1);
-    multipleTime = data.fillMultipleTime;
-    eliminateTime = data.fillEliminateTime;
-    barFull = data.fillFever;
+    ring = fillup::Ring(config.stages, {.stageIndex = data.fillStage,
+                                        .stageDraw = data.fillPick,
+                                        .popCount = data.fillStageNum,
+                                        .multiple = std::max(data.fillMultiple, 1),
+                                        .multipleTime = data.fillMultipleTime,
+                                        .eliminateTime = data.fillEliminateTime,
+                                        .barFull = data.fillFever});
     std::tie(preProp1, preProp2, preProp3) = std::tuple_cat(data.fillPreProp);
 }
 
 void FillUpManage::newGame() {
     timeNumber = config.startTime;
-    drawFromStage();
-    restartCombo();
+    ring = fillup::Ring::fresh(config.stages, kz::random);
 
     const std::array chosen = std::exchange(gameData().fillPropChoice, {});
     std::tie(preProp1, preProp2, preProp3) = std::tuple_cat(chosen);
@@ -83,13 +82,14 @@ void FillUpManage::dataSave() const {
     GameData& data = gameData();
     data.fillScore = mScore;
     data.fillTime = timeNumber;
-    data.fillPick = stageDraw;
-    data.fillStage = stageIndex;
-    data.fillStageNum = popCount;
-    data.fillMultiple = multiple;
-    data.fillMultipleTime = multipleTime;
-    data.fillEliminateTime = eliminateTime;
-    data.fillFever = barFull;
+    const fillup::Ring::State& saved = ring.state();
+    data.fillPick = saved.stageDraw;
+    data.fillStage = saved.stageIndex;
+    data.fillStageNum = saved.popCount;
+    data.fillMultiple = saved.multiple;
+    data.fillMultipleTime = saved.multipleTime;
+    data.fillEliminateTime = saved.eliminateTime;
+    data.fillFever = saved.barFull;
     for (const Cell cell : board.cells())
         data.fillBoard.at(board.keyOf(cell)) = board.at(cell);
     data.dataSave();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/modes/tapgroup/FillUpConfig.h"
+#include "game/modes/tapgroup/FillUpRing.h"
 #include "game/modes/tapgroup/FillUpRules.h"
 #include "game/pieces/BaseManage.h"
 
@@ -154,17 +155,10 @@ public:
     int timeNumber = 0; ///< Seconds left.
     bool isGuide = false;
     int guideStep = -1;
-    int stageIndex = 0;
-    int stageDraw = 0; ///< Drawn from the stage's list, and only saved.
-    int popCount = 0;  ///< Clears in the present stage.
-    /// The prop block that a filled stage has earned, until the next refill drops it.
-    std::optional<fillup::Prop> dropPending;
-    int multiple = 1;
-    int multipleTime = 0;  ///< Seconds left of the multiplier,
-    int eliminateTime = 0; ///< of the combo (-1 when there is none),
-    int freezeTime = 0;    ///< and of a frozen clock.
-    bool barFull = false;  ///< The last stage is filled, and stays so while its multiplier lasts.
-    bool ddArmed = true;   ///< Points have been scored since the last missed tap.
+    /// The stages, the multiplier and the combo. A prop block that it has earned waits there for the next refill.
+    fillup::Ring ring;
+    int freezeTime = 0;  ///< Seconds left of a frozen clock.
+    bool ddArmed = true; ///< Points have been scored since the last missed tap.
     bool timeUp = false;
     bool preProp1 = false; ///< Chosen before the game: the extra clear,
     bool preProp2 = false; ///< the head start,
@@ -212,11 +206,9 @@ private:
     void slideInto(Node* block, Cell cell, int rows);
     void refillColumn(int col);
 
-    [[nodiscard]] const FillUpStage& currentStage() const { return config.stages.at(stageIndex); }
-    void drawFromStage();
-    void restartCombo();
     void showRing(int percent);
-    void completeStage();
+    /// The ring shows its first stage, empty.
+    void showRestartedRing();
 
     void startClock();
     void tickMultiplier();

@@ -143,7 +143,7 @@ void FillUpManage::tapCell(Cell cell) {
 }
 
 void FillUpManage::boxEliminate(const Group& group, float factor) {
-    restartCombo();
+    ring.restartCombo();
     addScore(group, factor);
 
     std::vector<Action> bursts;
@@ -163,7 +163,7 @@ int FillUpManage::pointsFor(int blocks, float factor) const {
     const int base = config.pointsFor(blocks);
     if (revived)
         return base;
-    const int points = timeUp ? base : static_cast<int>(static_cast<float>(base * multiple) * factor);
+    const int points = timeUp ? base : static_cast<int>(static_cast<float>(base * ring.multiple()) * factor);
     return preProp3 ? static_cast<int>(points * kPreGameBonus) : points;
 }
 
@@ -176,15 +176,13 @@ void FillUpManage::addScore(const Group& group, float factor) {
 
     // A lightning's list starts with the cell that its prop block has left.
     if (board.at(group[0]) == GroupBoard::kEmpty)
-        scoreMotion(points, visibleCenter(), board.at(group[1]), multiple);
+        scoreMotion(points, visibleCenter(), board.at(group[1]), ring.multiple());
     else
-        scoreMotion(points, posToposition(group[0]), board.at(group[0]), multiple);
-    playClearSounds(blocks, multiple);
+        scoreMotion(points, posToposition(group[0]), board.at(group[0]), ring.multiple());
+    playClearSounds(blocks, ring.multiple());
 
-    if (!barFull) {
-        ++popCount;
+    if (ring.countClear())
         barHandle();
-    }
     kz::LogShow(kzTTFLabel::getNameByInt("%d blocks, %d points, factor ", blocks, points) + std::to_string(factor));
 }
 
@@ -198,8 +196,8 @@ void FillUpManage::boxFillUp() {
 
     if (!canTouchJudge())
         reDrop();
-    else if (dropPending)
-        dropPropOnChess(*std::exchange(dropPending, std::nullopt));
+    else if (const std::optional<fillup::Prop> prop = ring.takeDrop())
+        dropPropOnChess(*prop);
 }
 
 void FillUpManage::refillColumn(int col) {

@@ -57,7 +57,7 @@ void FillUpManage::reShowProp(int stage) {
     auto* preview = child<Skeleton>(kPreviewName);
     if (!preview)
         return replacePreview();
-    if (preview->tag() == kFirstPreviewTag + (stage == kCurrent ? stageIndex : stage) ||
+    if (preview->tag() == kFirstPreviewTag + (stage == kCurrent ? ring.state().stageIndex : stage) ||
         isRunningAction(kPreviewChangeAction))
         return;
     preview->setAnimation(2, "xs", Playback::Once);
@@ -66,6 +66,7 @@ void FillUpManage::reShowProp(int stage) {
 
 void FillUpManage::replacePreview() {
     removeChild(kPreviewName);
+    const int stageIndex = ring.state().stageIndex;
     add(createPropPreview(Prop{stageIndex}),
         {.at = ringCenter(), .z = kPreviewZ, .tag = kFirstPreviewTag + stageIndex, .name = kPreviewName});
     showPropName(stageIndex + 1);
@@ -106,7 +107,7 @@ void FillUpManage::useProp4(Cell origin) {
     for (const Cell cell : targets)
         nodeAt(cell)->setZOrder(kTargetZ);
     targets.insert(targets.begin(), origin);
-    addScore(targets, currentStage().lightFactor);
+    addScore(targets, ring.stage().lightFactor);
 
     const auto finish = [this, carrier, targets] {
         carrier->removeFromParent();

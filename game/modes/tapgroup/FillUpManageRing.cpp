@@ -11,10 +11,7 @@ namespace {
 constexpr const char* kRingPicture = "animation/jixian/kuang2.png";
 constexpr float kRingRadius = 85;
 constexpr int kRingZ = 2;
-constexpr float kStageShare = 0.33333334f;
-constexpr int kLastStage = FillUpConfig::kStages - 1;
 constexpr float kRewindStep = 1.0f / 60;
-constexpr int kNoCombo = -1;
 
 constexpr const char* kAtmosphereName = "fenwei";
 constexpr std::array kAtmospheres{"one", "two", "three"};
@@ -38,9 +35,7 @@ void FillUpManage::addRing() {
 }
 
 int FillUpManage::ValueOfBar(int clears) const {
-    const float share =
-        static_cast<float>(clears == kCurrent ? popCount : clears) / static_cast<float>(currentStage().popNum);
-    return static_cast<int>((static_cast<float>(stageIndex) + share) * kStageShare * 100);
+    return clears == kCurrent ? ring.percent() : ring.percentWith(clears);
 }
 
 void FillUpManage::showRing(int percent) {
@@ -50,28 +45,20 @@ void FillUpManage::showRing(int percent) {
 
 void FillUpManage::barHandle() {
     showRing(ValueOfBar(kCurrent));
-    if (popCount >= currentStage().popNum && !barFull)
-        completeStage();
-}
-
-void FillUpManage::completeStage() {
-    dropPending = fillup::Prop{stageIndex};
-    multiple = currentStage().multiple;
-    multipleTime = currentStage().multipleTime;
-    showFenwei(stageIndex + 1);
-    if (stageIndex == kLastStage) {
-        barFull = true;
-        popCount = currentStage().popNum;
+    const std::optional<int> filled = ring.fillStage();
+    if (!filled)
         return;
-    }
-    popCount = 0;
-    ++stageIndex;
-    reShowProp(kCurrent);
+    showFenwei(*filled + 1);
+    if (*filled != fillup::Ring::kLastStage)
+        reShowProp(kCurrent);
 }
 
 void FillUpManage::barRestart() {
-    stageIndex = popCount = 0;
-    barFull = false;
+    ring.restart();
+    showRestartedRing();
+}
+
+void FillUpManage::showRestartedRing() {
     showRing(0);
     reShowProp(kCurrent);
 }
@@ -90,49 +77,36 @@ void FillUpManage::hideFenwei() {
 }
 
 void FillUpManage::touchFaild() {
-    multiple = 1;
-    multipleTime = 0;
+    int clears = ring.breakCombo();
     hideFenwei();
-
-    int clears = std::exchange(popCount, 0);
-    while (stageIndex > 0)
-        clears += config.stages.at(--stageIndex).popNum;
     reShowProp(kCurrent);
 
     std::vector<Action> rewind;
     while (clears-- > 0)
         rewind.push_back(sequence(call([this, clears] { showRing(ValueOfBar(clears)); }), delay(kRewindStep)));
     rewind.push_back(call([this] {
-        barFull = false;
-        drawFromStage();
+        ring.endRewind(kz::random);
         // Play has gone on meanwhile.
         showRing(ValueOfBar(kCurrent));
     }));
     run(sequence(std::move(rewind)));
 }
 
-void FillUpManage::drawFromStage() {
-    stageDraw = pickSome(currentStage().randList, 1, kz::random).front();
-}
-
-void FillUpManage::restartCombo() {
-    eliminateTime = static_cast<int>(currentStage().eliminateTime);
-}
-
 void FillUpManage::tickMultiplier() {
-    if (multipleTime <= 0) {
-        if (stageIndex == kLastStage && barFull)
-            barRestart();
-        multiple = 1;
-    } else if (--multipleTime == 0) {
-        multiple = 1;
+    switch (ring.tickMultiplier()) {
+    case fillup::Ring::Tick::Nothing:
+        return;
+    case fillup::Ring::Tick::RingRestarted:
+        return showRestartedRing();
+    case fillup::Ring::Tick::MultiplierEnded:
         hideFenwei();
         kz::LogShow(timeNumber, "The multiplier has run out");
+        return;
     }
 }
 
 void FillUpManage::tickCombo() {
-    if (eliminateTime >= 0 && --eliminateTime == kNoCombo)
+    if (ring.tickCombo())
         touchFaild();
 }
 
@@ -141,7 +115,8 @@ void FillUpManage::testupdate() {
         if (auto* label = child<TextNode>(name))
             label->setText(kzTTFLabel::getNameByInt(format, value));
     };
-    write("test1", "multiple: %d", multiple);
-    write("test2", "multiple time: %d", multipleTime);
-    write("test3", "eliminate time: %d", eliminateTime);
+    const fillup::Ring::State& state = ring.state();
+    write("test1", "multiple: %d", state.multiple);
+    write("test2", "multiple time: %d", state.multipleTime);
+    write("test3", "eliminate time: %d", state.eliminateTime);
 }

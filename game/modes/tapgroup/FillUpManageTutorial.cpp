@@ -1,6 +1,5 @@
 // The first fill-up game: the player pops one pair, and is shown the ring and the clock.
 
-#include "game/modes/common/LevelBanner.h"
 #include "game/modes/common/TutorialShade.h"
 #include "game/modes/tapgroup/FillUpArt.h"
 #include "game/modes/tapgroup/FillUpManage.h"
@@ -42,10 +41,8 @@ Node* createSpotlights() {
 
 void FillUpManage::guideTitle() {
     const bool isClosing = guideStep >= kRingStep;
-    Node* title = add(Sprite::create(guideTipPicture(isClosing ? GuideTip::Closing : GuideTip::Opening)),
-                      {.at = visibleCenter() + Vec2{isClosing ? 0 : kOpeningTipShift, -kTitleDrop}, .z = kGuideZ});
-    title->setOpacity(0);
-    title->run(sequence(together(fadeIn(0.3f), moveBy(0.3f, {0, kTitleRise})), swellAndFade(), removeSelf()));
+    showGuideTip(this, isClosing ? GuideTip::Closing : GuideTip::Opening,
+                 visibleCenter() + Vec2{isClosing ? 0 : kOpeningTipShift, -kTitleDrop}, {.rise = kTitleRise}, kGuideZ);
 }
 
 void FillUpManage::startGuide() {

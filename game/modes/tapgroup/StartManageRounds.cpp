@@ -22,9 +22,10 @@ void slideThrough(Node* parent, const char* key, int number, const Placement& pl
 }
 
 void showGuideTitle(Node* parent, GuideTip tip) {
+    constexpr GuideTipPace kPace{.hold = 1, .rise = 200, .fadesIn = false};
+    constexpr int kTitleZ = 20;
     const Vec2 start = visibleCenter() + Vec2(tip == GuideTip::Opening ? kOpeningTipShift : 0, -150);
-    parent->add(Sprite::create(guideTipPicture(tip)), {.at = start, .z = 20})
-        ->run(sequence(moveBy(0.3f, {0, 200}), swellAndFade(1), removeSelf()));
+    showGuideTip(parent, tip, start, kPace, kTitleZ);
 }
 
 } // namespace

@@ -55,7 +55,7 @@ protected:
         return game()->mScore - before;
     }
     void fillStage() {
-        for (int left = game()->config.stages[game()->stageIndex].popNum - game()->popCount; left > 0; --left)
+        for (int left = game()->ring.stage().popNum - game()->ring.state().popCount; left > 0; --left)
             popFive();
     }
     void await(State state, float limit = 15) {
@@ -113,7 +113,7 @@ TEST_F(FillUp, AWholeGameEndsOnTheFailPageAndGoesOnAfterARevive) {
     tap("Button_jxtg");
     await(State::Running);
     EXPECT_EQ(game()->gettimeNumber(), 10);
-    game()->multiple = 3;
+    game()->ring = fillup::Ring(game()->config.stages, {.multiple = 3});
     game()->preProp3 = true;
     EXPECT_EQ(popFive(), pointsFor(5));
     await(State::Failed);
@@ -134,7 +134,7 @@ TEST_F(FillUp, APopRefillsAtOnceButFallingBlocksCannotBeTapped) {
     EXPECT_EQ(game()->mScore, pointsFor(5) + pointsFor(2));
 
     tap(Vec2{320, gameData().bannerHeight - 5});
-    EXPECT_EQ(game()->popCount, 2);
+    EXPECT_EQ(game()->ring.state().popCount, 2);
 }
 
 TEST_F(FillUp, ABoardWithoutAPairIsDealtAnew) {
@@ -157,8 +157,10 @@ TEST_F(FillUp, EachStageMultipliesAndDropsItsProp) {
     EXPECT_EQ(game()->ValueOfBar(FillUpManage::kCurrent), 100);
     EXPECT_TRUE(props().empty()) << "a full ring earns nothing more";
 
-    game()->eliminateTime = 99;
-    ASSERT_TRUE(advanceUntil([&] { return game()->multiple == 1; }));
+    fillup::Ring::State lasting = game()->ring.state();
+    lasting.eliminateTime = 99;
+    game()->ring = fillup::Ring(game()->config.stages, lasting);
+    ASSERT_TRUE(advanceUntil([&] { return game()->ring.multiple() == 1; }));
     EXPECT_FALSE(find("fenwei"));
     EXPECT_TRUE(showsKey("FillUpProp3"));
     advance(2);
@@ -181,14 +183,13 @@ TEST_F(FillUp, ALoneBlockOrAWaitBreaksTheCombo) {
     EXPECT_EQ(popFive(), pointsFor(5));
 
     const int popped = game()->gettimeNumber();
-    ASSERT_TRUE(advanceUntil([&] { return game()->popCount == 0; }));
+    ASSERT_TRUE(advanceUntil([&] { return game()->ring.state().popCount == 0; }));
     EXPECT_EQ(popped - game()->gettimeNumber(), 4);
 }
 
 TEST_F(FillUp, AnEarnedPropOutlivesABrokenCombo) {
     begin();
-    game()->stageIndex = 1;
-    game()->popCount = game()->config.stages[1].popNum;
+    game()->ring = fillup::Ring(game()->config.stages, {.stageIndex = 1, .popCount = game()->config.stages[1].popNum});
     game()->barHandle();
     game()->touchFaild();
     popFive();
@@ -345,7 +346,7 @@ TEST_F(FillUp, ARecordThatIsMarkedAsSavedIsResumed) {
     EXPECT_EQ(game()->board, board);
     EXPECT_EQ(game()->mScore, score);
     EXPECT_EQ(game()->gettimeNumber(), 59);
-    EXPECT_EQ(game()->multiple, 2);
+    EXPECT_EQ(game()->ring.multiple(), 2);
     expectWholeBoard();
 }
 

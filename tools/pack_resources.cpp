@@ -1,4 +1,4 @@
-// Packs a folder into a resource package: zpack OUTPUT.zpk FOLDER
+// Packs a folder into a resource package: pack_resources OUTPUT.zpk FOLDER
 
 #include "sdk/core/Files.h"
 #include "sdk/core/package/PackageWriter.h"
@@ -43,14 +43,14 @@ void pack(const std::string& output, const fs::path& folder) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::cerr << "usage: zpack OUTPUT.zpk FOLDER\n";
+        std::cerr << "usage: pack_resources OUTPUT.zpk FOLDER\n";
         return 2;
     }
     try {
         pack(argv[1], argv[2]);
         return 0;
     } catch (const std::exception& error) {
-        std::cerr << "zpack: " << error.what() << '\n';
+        std::cerr << "pack_resources: " << error.what() << '\n';
         return 1;
     }
 }
