@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/animation/NodeReader.h"
 #include "engine/animation/Poser.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
 
 namespace engine {
@@ -28,6 +29,10 @@ bool Layout::init(std::shared_ptr<const Document> document) {
     buildTree(*this, *document);
     mPoser = std::make_unique<Poser>(std::move(document), *this);
     return true;
+}
+
+void Layout::reportMissingPart(std::string_view path) const {
+    reportBadResource(mPoser->document().file, "has no node \"" + std::string(path) + '"');
 }
 
 void Layout::play(const std::string& timeline, std::function<void()> done) {

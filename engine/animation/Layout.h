@@ -32,7 +32,18 @@ public:
 
     [[nodiscard]] Poser& poser() const { return *mPoser; }
 
+    /// The node at `path` (as `find` takes it) that the caller needs. One that is missing or not a `T` is reported as
+    /// a fault of the file, and gives null.
+    template <typename T = Node>
+    [[nodiscard]] T* part(std::string_view path) const {
+        T* node = find<T>(path);
+        if (!node)
+            reportMissingPart(path);
+        return node;
+    }
+
 private:
+    void reportMissingPart(std::string_view path) const;
     void showFirstFrame(const std::string& timeline);
 
     std::unique_ptr<Poser> mPoser;

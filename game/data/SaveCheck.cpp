@@ -81,8 +81,9 @@ void mendCounters(SaveBlock& block) {
     for (int& stock : block.propNum)
         kCounts.clamp(stock);
     for (int* count : {&block.diamondNum, &block.dailyClickDay, &block.levelWinToday, &block.turnTimes,
-                       &block.startData.levelStartScore, &block.tetrisModelData.lines, &block.startData.hongbaoTime,
-                       &block.angleData.hongbaoTime, &block.tetrisModelData.hongbaoTime})
+                       &block.startData.levelStartScore, &block.tetrisModelData.lines, &block.tetrisData.hongbaoTime,
+                       &block.oneZeroData.hongbaoTime, &block.startData.hongbaoTime, &block.angleData.hongbaoTime,
+                       &block.tetrisModelData.hongbaoTime})
         kCounts.clamp(*count);
     kHongbaoNums.clamp(block.hongbaoNum);
     kHongbaoNums.clamp(block.starHongbaoNum);

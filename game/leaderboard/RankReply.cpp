@@ -2,7 +2,6 @@
 
 #include "game/leaderboard/Common.h"
 #include "game/toolkit/DebugLog.h"
-#include "sdk/core/Text.h"
 
 #include <rapidjson/document.h>
 
@@ -10,6 +9,7 @@
 #include <climits>
 #include <set>
 #include <span>
+#include <string_view>
 
 using std::to_string;
 
@@ -34,8 +34,18 @@ std::span<const Json> itemsOf(const Json& object, const char* name) {
     return member && member->IsArray() ? std::span(member->Begin(), member->End()) : std::span<const Json>();
 }
 
-int toNumber(const std::string& text) {
-    return static_cast<int>(std::clamp<std::int64_t>(zuviru::leadingInteger(text), INT_MIN, INT_MAX));
+/// Leading blanks, a sign and the digits up to the first other character, held to the range of an int however many
+/// digits there are; a text without digits reads as 0.
+int toNumber(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+'))
+        text.remove_prefix(1);
+    constexpr std::int64_t kBeyondInt = std::int64_t{INT_MAX} + 2;
+    std::int64_t magnitude = 0;
+    for (const char digit : text.substr(0, std::min(text.find_first_not_of("0123456789"), text.size())))
+        magnitude = std::min(magnitude * 10 + (digit - '0'), kBeyondInt);
+    return static_cast<int>(std::clamp<std::int64_t>(negative ? -magnitude : magnitude, INT_MIN, INT_MAX));
 }
 
 InfoData readRow(const Json& object) {

@@ -75,6 +75,9 @@ void openPausePage(const PauseChoices& choices) {
     bindSoundSwitch(layout);
 }
 
-void closePausePage() {
+bool closePausePage() {
+    if (!runningScene()->child(kPausePageName))
+        return false;
     runningScene()->removeChild(kPausePageName);
+    return true;
 }

@@ -19,5 +19,6 @@ struct PauseChoices {
 /// Lays the pause page over the running scene. Pausing the game is up to the caller.
 void openPausePage(const PauseChoices& choices);
 
-/// Takes the pause page away, if it is open: a move that was under way has ended the game beneath it.
-void closePausePage();
+/// Takes the pause page away, if it is open: a move that was under way has ended the game beneath it. Says whether
+/// it was open.
+bool closePausePage();

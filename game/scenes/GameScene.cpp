@@ -139,7 +139,8 @@ void GameScene::dateUpdate() {
 
 void GameScene::endGame(_GAME_STATE outcome) {
     unschedule(kPollKey);
-    closePausePage();
+    if (closePausePage())
+        Logic::closeAd(Logic::kPageAd); // The page's own ad goes with it.
     run(after(kEndPageDelay, [this, outcome] {
         kzMusic::stopBackgroundMusic();
         if (outcome == _GAME_STATE::Won)

@@ -8,7 +8,10 @@ texts(hongbaotip="Not ready yet")
 _RING = dict(fill="none", stroke_width=10)
 picture("animation/Start/image3.png", 184, 184, disc(85, stroke=YELLOW.gradient, **_RING))
 picture("rewards/gauge-track.png", 184, 184, disc(85, WELL, opacity=0.35), disc(85, stroke=WELL, **_RING))
-particles("lizi/Particle_follow_2.plist", TRAIL, count=6, life=0.5, startSize=24, speed=26)
+# The glint at the head of the ring: as wide as the ring's band and in its colour, its trail along the ring behind it.
+particles("lizi/Particle_follow_2.plist", TRAIL, textureFileName=SPARK, count=6, life=0.5, startSize=10,
+          startSizeVariance=2, endSize=2, speed=26, angle=270, angleVariance=10, startColor=YELLOW.light,
+          endColor=YELLOW.face, additive=False)
 layout("animation/ProcessNode.csb",
        [sprite(name, None, RING, color=YELLOW.light, additive=True) for name in ("first", "second")],
        emitter(None, None, particles("rewards/gauge-full.plist", SPARKLES, count=26, life=0.8, speed=460)),

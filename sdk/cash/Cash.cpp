@@ -7,6 +7,7 @@
 #include "sdk/core/Log.h"
 #include "sdk/core/NeverDestroyed.h"
 #include "sdk/core/ThreadPool.h"
+#include "sdk/core/jni/JniHelper.h"
 #include "sdk/core/jni/StaticMethod.h"
 
 namespace zuviru {
@@ -93,8 +94,8 @@ void Cash::responseCallBack(const std::string& reply, int status, int type) {
         callback(reply, status, type);
     } else if (!jni::getJavaVM()) {
         logPrint("g_JVM = nullptr!!!");
-    } else if (!jni::getEnv()) {
-        logPrint("Cash::responseCallBack AttachCurrentThread Failed: %d", JNI_ERR);
+    } else if (const jni::ThreadAttachment attachment; !attachment.env()) {
+        logPrint("Cash::responseCallBack AttachCurrentThread Failed: %d", static_cast<int>(attachment.code()));
     } else if (cashNative.get() && responseCashCallBack.resolve()) {
         responseCashCallBack(reply, status, type);
     }

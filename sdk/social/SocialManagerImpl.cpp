@@ -85,12 +85,14 @@ void SocialManagerImpl::onLoginFinish(SocialType, const StringMap& map) {
 }
 
 void SocialManagerImpl::onUpdateUserInfoFinish(SocialType agent, const StringMap& map) {
-    withAccount(agent, [&](Account& account) {
-        if (!account.userInfo) {
-            account.userInfo = std::make_unique<SocialUserInfo>();
-            account.userInfo->parse(map);
-        }
-    });
+    // A half-read record would pass for the account until logout; only a whole one is kept.
+    if (auto info = std::make_unique<SocialUserInfo>(); info->parse(map)) {
+        withAccount(agent, [&](Account& account) {
+            if (!account.userInfo) {
+                account.userInfo = std::move(info);
+            }
+        });
+    }
     report(mUserInfoCallback.take(), map);
 }
 

@@ -1,5 +1,7 @@
 #include "tests/engine/EngineTest.h"
 
+#include <gmock/gmock.h>
+
 namespace engine::testing {
 namespace {
 
@@ -22,6 +24,17 @@ TEST_F(Animation, SharesFollowTheParentsSize) {
     layout->setSize({100, 1336});
     layOut(layout);
     EXPECT_EQ(layout->child("arm")->position(), Vec2(50, 1300));
+}
+
+TEST_F(Animation, APartThatIsMissingOrOfAnotherTypeIsReportedAsAFaultOfTheFile) {
+    const Layout* layout = Layout::create(figure);
+    EXPECT_EQ(layout->part("arm/hand"), layout->find("arm/hand"));
+    const auto reports = collectBadResources([layout] {
+        EXPECT_EQ(layout->part("leg"), nullptr);
+        EXPECT_EQ(layout->part<Label>("arm"), nullptr);
+    });
+    EXPECT_THAT(reports, ::testing::ElementsAre(::testing::HasSubstr("figure.json\" has no node \"leg\""),
+                                                ::testing::HasSubstr("figure.json\" has no node \"arm\"")));
 }
 
 TEST_F(Animation, TwoTimelinesRunOnOneNodeAndTheLastFrameMayRemoveIt) {

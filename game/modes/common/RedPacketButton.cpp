@@ -77,6 +77,6 @@ void RedPacketButton::showTip() const {
 }
 
 void RedPacketButton::rewind() {
-    mSeconds = hongbaoWaits.at(gameData().hongbaoNum);
+    mSeconds = waitAfterClaims(gameData().hongbaoNum);
     gameData().dataSave();
 }

@@ -36,12 +36,13 @@ void TutorialShade::addGuide(const std::vector<std::string>& keys, Vec2 position
     add(kz::guidePerson(keys, kz::kGuideFontSize, showTip), {.at = position});
 }
 
-void TutorialShade::addSkipButton(Vec2 position, std::function<void()> skip) {
+void TutorialShade::addSkipButton(Vec2 position, std::function<void()> skip, int z) {
     const auto onPress = [this, skip = std::move(skip)](MenuItem*) {
         removeFromParent();
         skip();
     };
-    add(kzMenu::createWithImage2("animation/Mainpage/ignore_Z.png", onPress, true), {.at = position, .name = "skip"});
+    add(kzMenu::createWithImage2("animation/Mainpage/ignore_Z.png", onPress, true),
+        {.at = position, .z = z, .name = "skip"});
 }
 
 const char* guideTipPicture(GuideTip tip) {

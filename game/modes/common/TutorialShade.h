@@ -25,7 +25,7 @@ public:
     /// The mascot, who says the texts of these keys.
     void addGuide(const std::vector<std::string>& keys, engine::Vec2 position, bool showTip = false);
     /// The button removes the shade and then calls `skip`.
-    void addSkipButton(engine::Vec2 position, std::function<void()> skip);
+    void addSkipButton(engine::Vec2 position, std::function<void()> skip, int z = 0);
 
 private:
     engine::Node* mHoles = nullptr;

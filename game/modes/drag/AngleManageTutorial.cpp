@@ -18,6 +18,7 @@ constexpr std::array<Lesson, 3> kLessons{{{6, {1, 0}, 0.6f}, {2, {3, 0}, 0.6f}, 
 /// The tray closes up after each drop, so the piece is always the first.
 constexpr int kLessonSlot = 0;
 constexpr float kNextLessonDelay = 1;
+constexpr int kSkipButtonZ = 100; ///< Above the hand, which passes over the button in the last lesson.
 
 } // namespace
 
@@ -42,7 +43,8 @@ void AngleManage::GameGuide() {
         shade->add(Sprite::create(kCellPicture), {.at = posToposition(lesson.target + offset), .z = 10});
     shade->addDraggingHand(slotPoint(kLessonSlot) + Vec2(0, 40), posToposition(lesson.target));
     shade->addGuide({"liujiaoguider1", "liujiaoguider2"}, {screen.width / 2, screen.height * lesson.guideHeight});
-    shade->addSkipButton({screen.width * 0.8f, screen.height * 0.4f}, guarded(this, [this] { ignoreGuide(); }));
+    shade->addSkipButton({screen.width * 0.8f, screen.height * 0.4f}, guarded(this, [this] { ignoreGuide(); }),
+                         kSkipButtonZ);
 }
 
 void AngleManage::finishLesson() {

@@ -37,8 +37,10 @@ bool TMainLayer::init() {
     kzMusic::stopBackgroundMusic();
     gameData().gameMode = GameMode::FallingButtons;
 
-    mBackground = add(Layout::createFullScreen("animation/background_tetris_Z.csb"), {.z = 1, .name = "backcsb"});
-    if (!std::ranges::all_of(kPlaces, [this](const char* path) { return mBackground->find(path) != nullptr; }))
+    Layout* background =
+        add(Layout::createFullScreen("animation/background_tetris_Z.csb"), {.z = 1, .name = "backcsb"});
+    mBackground = background;
+    if (!std::ranges::all_of(kPlaces, [background](const char* path) { return background->part(path) != nullptr; }))
         return false;
     mNextNode = mBackground->find("Node_next");
     gameData().fallBasePos = mBackground->find("di")->position() + kDownToFloor;

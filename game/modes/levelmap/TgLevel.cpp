@@ -34,10 +34,12 @@ bool TgLevel::init() {
     if (mCleared != stored)
         gameData().setTgLevelPost(mCleared);
     swallowTouches();
-    const Node* layout = add(Layout::createFullScreen("animation/tgLevel.csb"));
-    layout->child<Label>("progress")
-        ->setText(kzTTFLabel::getNameByInt(kzTTFLabel::getStringByKey("tglevel_cleared"), mCleared, kLevelCount));
-    addList(layout->child("list"));
+    const Layout* layout = add(Layout::createFullScreen("animation/tgLevel.csb"));
+    if (auto* progress = layout->part<Label>("progress"))
+        progress->setText(
+            kzTTFLabel::getNameByInt(kzTTFLabel::getStringByKey("tglevel_cleared"), mCleared, kLevelCount));
+    if (Node* frame = layout->part("list"))
+        addList(frame);
     pages::closeOnTap(this, "Button_cha");
     return true;
 }

@@ -34,7 +34,8 @@ bool TgLevelScene::init() {
 void TgLevelScene::addHeading() {
     // In front of the blocks, which drop in from above.
     mHeading = add(Layout::create("levels/heading.csb"), {.at = kz::posChange({}), .z = kBoardZ + 1});
-    mHeading->child<Label>("level")->setText(kzTTFLabel::getNameByInt(kzTTFLabel::getStringByKey("guanshu"), mLevel));
+    if (auto* level = mHeading->part<Label>("level"))
+        level->setText(kzTTFLabel::getNameByInt(kzTTFLabel::getStringByKey("guanshu"), mLevel));
 }
 
 void TgLevelScene::lay() {
@@ -72,7 +73,8 @@ void TgLevelScene::removeBox(Cell cell, Pop pop) {
 
 void TgLevelScene::showBlocksLeft() const {
     const int left = static_cast<int>(colourMap.filledCells().size());
-    mHeading->find<Label>("left")->setText(kzTTFLabel::getNameByInt(kzTTFLabel::getStringByKey("retaincandy"), left));
+    if (auto* label = mHeading->part<Label>("left"))
+        label->setText(kzTTFLabel::getNameByInt(kzTTFLabel::getStringByKey("retaincandy"), left));
 }
 
 void TgLevelScene::onCollapsed() {
@@ -105,7 +107,9 @@ void TgLevelScene::lose() {
 }
 
 void TgLevelScene::showMascot(const std::string& move) const {
-    auto* mascot = mHeading->child<Layout>("mascot");
+    auto* mascot = mHeading->part<Layout>("mascot");
+    if (!mascot)
+        return;
     mascot->stopAllActions();
     mascot->loop(move);
 }

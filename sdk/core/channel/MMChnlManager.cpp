@@ -43,17 +43,17 @@ void MMChnlManager::addMMChnlChangedListener(Listener listener) {
 
 std::string MMChnlManager::getSid() {
     const MMChnl* channel = getMMChnl();
-    return mSid.with([channel](std::string& sid) {
-        if (sid.empty()) {
-            sid = channel->getText("sid");
+    return mSid.with([channel](Sid& sid) {
+        if (!sid.replaced && sid.text.empty()) {
+            sid.text = channel->getText("sid");
         }
-        return sid;
+        return sid.text;
     });
 }
 
 void MMChnlManager::setSid(const char* sid) {
     if (sid) {
-        mSid.set(sid);
+        mSid.set({.text = sid, .replaced = true});
     }
 }
 

@@ -27,7 +27,7 @@ public:
     /// The user's id on the servers: the configuration's "sid", unless another has been set.
     [[nodiscard]] std::string getSid();
 
-    /// A null pointer is ignored.
+    /// Replaces the configuration's "sid" for good, also with an empty one. A null pointer is ignored.
     void setSid(const char* sid);
 
 private:
@@ -42,7 +42,11 @@ private:
     MMChnl mLocal;
     MMChnlNet mNet;
     Guarded<std::vector<Listener>> mListeners;
-    Guarded<std::string> mSid;
+    struct Sid {
+        std::string text;
+        bool replaced = false; ///< Set by setSid; the configuration's "sid" is no longer read.
+    };
+    Guarded<Sid> mSid;
 };
 
 } // namespace zuviru

@@ -110,6 +110,27 @@ JNIEnv* getEnv() {
     return static_cast<JNIEnv*>(env);
 }
 
+ThreadAttachment::ThreadAttachment() {
+    JavaVM* vm = getJavaVM();
+    if (!vm) {
+        return;
+    }
+    void* env = nullptr;
+    mCode = vm->GetEnv(&env, JNI_VERSION_1_4);
+    if (mCode == JNI_EDETACHED) {
+        mCode = vm->AttachCurrentThreadAsDaemon(&env, nullptr);
+        mAttachedHere = mCode == JNI_OK;
+    }
+    mEnv = mCode == JNI_OK ? static_cast<JNIEnv*>(env) : nullptr;
+}
+
+ThreadAttachment::~ThreadAttachment() {
+    JavaVM* vm = getJavaVM();
+    if (mAttachedHere && vm) {
+        vm->DetachCurrentThread();
+    }
+}
+
 bool clearException(JNIEnv* env) {
     if (!env->ExceptionCheck()) {
         return false;

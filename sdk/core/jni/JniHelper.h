@@ -25,6 +25,26 @@ void forgetJavaVM();
 /// This thread's environment, or null. A native thread is attached as a daemon on first use, and detached at its end.
 [[nodiscard]] JNIEnv* getEnv();
 
+/// Attaches the thread for its own lifetime when it is not attached yet, and detaches it again at its end. For work on
+/// a thread that lives on afterwards, such as a pool's, which `getEnv` would leave attached for good.
+class ThreadAttachment {
+public:
+    ThreadAttachment();
+    ~ThreadAttachment();
+    ThreadAttachment(const ThreadAttachment&) = delete;
+    ThreadAttachment& operator=(const ThreadAttachment&) = delete;
+
+    /// Null when there is no VM or it refused the thread.
+    [[nodiscard]] JNIEnv* env() const { return mEnv; }
+    /// What the VM answered; JNI_ERR when there is no VM.
+    [[nodiscard]] jint code() const { return mCode; }
+
+private:
+    JNIEnv* mEnv = nullptr;
+    jint mCode = JNI_ERR;
+    bool mAttachedHere = false;
+};
+
 /// Clears a pending Java exception, and says whether there was one.
 bool clearException(JNIEnv* env);
 

@@ -128,6 +128,12 @@ TEST(SaveFile, CountersAreBroughtIntoRangeAndFlagsAndPaddingAreCleaned) {
     EXPECT_EQ(block.toBytes(), withWords(newPlayersFile(), {{3404, 6}, {3424, 7}, {2492, 2}, {656, 1}}));
 }
 
+TEST(SaveFile, EveryRedPacketCountdownIsBroughtIntoRange) {
+    const Words countdowns = {{660, -1}, {964, -2}, {1396, -3}, {1768, -4}, {3372, -5}};
+    const Words zeroed = {{660, 0}, {964, 0}, {1396, 0}, {1768, 0}, {3372, 0}};
+    EXPECT_EQ(loaded(countdowns).toBytes(), withWords(newPlayersFile(), zeroed));
+}
+
 TEST(Calendar, OnlyTheFirstStartOfADayResetsItsCounters) {
     GameData& data = gameData();
     data.loadSaveFile();

@@ -9,6 +9,8 @@
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/game/GameTest.h"
 
+#include <climits>
+
 using namespace engine;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -47,6 +49,25 @@ TEST(RankReplies, BearAnyShape) {
     EXPECT_THAT(*reply->prizes, ElementsAre(RankPrize{5, 100}));
     EXPECT_FALSE(reply->round);
     EXPECT_EQ(reply->rows.size(), 1U);
+}
+
+TEST(RankReplies, ReadNumbersOfAnyLengthIntoTheRangeOfAnInt) {
+    const std::pair<const char*, int> cases[] = {
+        {" +12x", 12},
+        {"-7", -7},
+        {"+-7", 0},
+        {"none", 0},
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"99999999999", INT_MAX},
+        {"-99999999999", INT_MIN},
+        {"99999999999999999999999", INT_MAX},
+        {"-99999999999999999999999", INT_MIN},
+    };
+    for (const auto& [text, number] : cases) {
+        const auto reply = RankReply::parse(std::string(R"({"award":")") + text + R"(","awardCount":"1"})", kStarList);
+        EXPECT_THAT(*reply->prizes, ElementsAre(RankPrize{number, 1})) << text;
+    }
 }
 
 TEST(RankOrder, LeavesTiesAsTheMovingHoleDoes) {

@@ -1,6 +1,8 @@
 #include "game/scenes/GameScene.h"
 #include "game/leaderboard/RankScene.h"
 #include "game/modes/levelmap/tgLevelManager.h"
+#include "tests/support/Jvm.h"
+#include "tests/support/Phone.h"
 #include "tests/support/game/SquarePlayer.h"
 
 using namespace engine;
@@ -131,13 +133,16 @@ TEST_F(InGame, RestartingFromThePausePageBeginsANewGame) {
     EXPECT_TRUE(gameData().restartBanner);
 }
 
-TEST_F(InGame, AMoveThatLosesUnderThePausePageTakesItAway) {
+TEST_F(InGame, AMoveThatLosesUnderThePausePageTakesItAwayWithItsAd) {
+    support::startPhone();
     scriptDraws({kShapeSquare});
     mPlayer.drop(0, {0, 0});
     pressBack();
     ASSERT_NE(find("pauselayer"), nullptr);
+    ASSERT_THAT(support::java::calls("AppActivity"), ElementsAre(::testing::StartsWith("AppActivity.openOriginAd")));
+    ASSERT_TRUE(advanceUntil([this] { return find("pauselayer") == nullptr; }));
+    EXPECT_THAT(support::java::calls("AppActivity"), ElementsAre(::testing::_, "AppActivity.closeAd()"));
     advance(2);
-    EXPECT_EQ(find("pauselayer"), nullptr);
     EXPECT_NE(find("faildlayer"), nullptr);
 }
 

@@ -81,6 +81,13 @@ TEST_F(Toolkit, OneDelayedCallIsPendingAndDiesWithItsOwner) {
     EXPECT_THAT(calls, ElementsAre(1, 5));
 }
 
+TEST_F(Toolkit, AScreenThatCouldNotBeBuiltGoesBackToTheMenu) {
+    ASSERT_FALSE(isOnMenu());
+    stage().replaceScene(kz::sceneOf(nullptr));
+    step();
+    EXPECT_TRUE(isOnMenu());
+}
+
 TEST_F(Toolkit, TheShakeEndsWhereTheLayerBelongs) {
     Node* layer = runningScene()->add(Layer::create());
     kzSchedule::shockBegin(layer);

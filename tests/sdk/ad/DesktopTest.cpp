@@ -58,6 +58,14 @@ TEST_F(DesktopAds, AVideoShowsItsCardAndPaysUnlessItIsClosedEarly) {
     EXPECT_TRUE(log.mentions("Tracking: event [ad_video_mediation_loaded"));
 }
 
+TEST_F(DesktopAds, ABannerIsVisibleFromItsShowingUntilItsHiding) {
+    EXPECT_FALSE(manager().isBannerVisible());
+    manager().showBanner();
+    EXPECT_TRUE(manager().isBannerVisible());
+    manager().hideBanner();
+    EXPECT_FALSE(manager().isBannerVisible());
+}
+
 TEST_F(DesktopAds, KeepsLoadingAfterOpensTicksAndSwapsFromManyThreads) {
     const auto swap = [](int round) {
         const Config config{.strategy = round % 2 ? "plaque_waterfall" : "banner_waterfall",

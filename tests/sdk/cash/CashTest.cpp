@@ -3,6 +3,8 @@
 #include "sdk/core/Json.h"
 #include "sdk/core/Preferences.h"
 #include "sdk/core/Settings.h"
+#include "sdk/core/ThreadPool.h"
+#include "sdk/core/jni/JniHelper.h"
 #include "sdk/core/jni/StaticMethod.h"
 #include "tests/support/Chance.h"
 #include "tests/support/LogCapture.h"
@@ -11,6 +13,8 @@
 #include "tests/support/Waiting.h"
 
 #include <gmock/gmock.h>
+
+#include <latch>
 
 namespace zuviru {
 namespace {
@@ -146,6 +150,28 @@ TEST_F(CashClient, AOneShotCallbackGetsExactlyOneOfManyResults) {
     support::onThreads(8, [this](int) { cash->responseCallBack("reply", 0, 1); });
     EXPECT_EQ(heard, 1);
     EXPECT_EQ(java::calls("CashNative").size(), 7u);
+}
+
+TEST_F(CashClient, APoolThreadIsDetachedAgainOnceItsResultReachesJava) {
+    server.on(kBalancePath, {.body = R"({"error": 0})"});
+    constexpr int kWorkers = 10;
+    for (int report = 0; report < kWorkers; ++report) {
+        native("nativeReportBalance", 1, 1);
+    }
+    ASSERT_EQ(java::argumentsOf("CashNative.responseCashCallBack").size(), std::size_t{kWorkers});
+
+    // Holding every worker at once makes each of them show whether it is still attached.
+    std::latch allWorkers(kWorkers);
+    std::atomic<int> attached = 0;
+    for (int worker = 0; worker < kWorkers; ++worker) {
+        ThreadPool::getInstance()->addTask([&] {
+            allWorkers.arrive_and_wait();
+            void* env = nullptr;
+            attached += jni::getJavaVM()->GetEnv(&env, JNI_VERSION_1_4) != JNI_EDETACHED;
+        });
+    }
+    ThreadPool::getInstance()->waitUntilIdle();
+    EXPECT_EQ(attached, 0);
 }
 
 TEST_F(CashClient, TheAccessTokenStaysOutOfTheLog) {

@@ -80,7 +80,7 @@ TEST_F(Channel, AFetchReplacesThePackagedValuesAndTellsTheListenersOnTheMainThre
     fetch(sealed(R"({"sid": 8})"));
     EXPECT_EQ(MMChnlManager::getInstance()->getSid(), "7");
     MMChnlManager::getInstance()->setSid("");
-    EXPECT_EQ(MMChnlManager::getInstance()->getSid(), "8");
+    EXPECT_EQ(MMChnlManager::getInstance()->getSid(), "");
 }
 
 TEST_F(Channel, ABadReplyLeavesTheLastGoodValuesInForceAndInTheCache) {

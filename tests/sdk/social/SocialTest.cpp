@@ -126,6 +126,19 @@ TEST_P(Social, WithoutAReportedSuccessJavaIsAsked) {
     EXPECT_EQ(SocialManager::getUserInfo(), SocialManager::getUserInfo());
 }
 
+TEST_P(Social, AUserRecordThatDoesNotParseIsReportedButNotKept) {
+    SocialManager::updateUserInfo(noteIn(heard));
+    StringMap nameless = user("half");
+    nameless.erase("nickname");
+    native("nativeOnUpdateUserInfoFinish", kWeChat, nameless);
+    EXPECT_THAT(heard, ElementsAre("1 ok"));
+
+    java::answerMap("SocialManagerNative.getUserInfo", user("asked"));
+    EXPECT_EQ(SocialManager::getUserInfo()->getAccountId(), "asked");
+    native("nativeOnUpdateUserInfoFinish", kWeChat, user("whole"));
+    EXPECT_EQ(SocialManager::getUserInfo()->getAccountId(), "whole");
+}
+
 TEST_P(Social, OnlyFacebooksFirstListsAreKeptUntilLogout) {
     for (const SocialType agent : {kWeChat, kFacebook}) {
         for (const char* report : {"nativeOnUpdateFriendInfoFinish", "nativeOnUpdateInviteFriendInfoFinish"}) {

@@ -102,6 +102,9 @@ TEST_F(Hexagon, TheTutorialTakesOnlyItsThreeDrops) {
     EXPECT_EQ(game()->mScore, 0);
     for (const Cell target : {Cell{1, 0}, Cell{3, 0}, Cell{8, 4}}) {
         ASSERT_TRUE(TutorialShade::current()->isVisible());
+        const Node* skip = find("skip");
+        for (const Ref<Node>& child : TutorialShade::current()->children())
+            EXPECT_TRUE(child.get() == skip || child->zOrder() < skip->zOrder()) << "The skip button is drawn on top";
         put(0, target);
         advance(1.2f);
     }

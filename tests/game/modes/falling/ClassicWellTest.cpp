@@ -1,3 +1,4 @@
+#include "game/modes/common/RedPacketWaits.h"
 #include "game/modes/falling/TMainLayer.h"
 #include "tests/game/modes/falling/WellTest.h"
 
@@ -180,6 +181,16 @@ TEST_F(ClassicWell, AVideoThatOutlastsTheScreenRevivesNothing) {
     advance(5);
     EXPECT_TRUE(isOnMenu());
     EXPECT_FALSE(savedRecord().isSave);
+}
+
+TEST_F(ClassicWell, ACountOfClaimsPastTheTableStartsTheLongestWait) {
+    saveGame({}, kShapeT);
+    record().hongbaoTime = 1;
+    begin();
+    advance(1.5f);
+    gameData().hongbaoNum = GameData::kMaxHongbaoNum + 1;
+    tap("hongbaomenu");
+    EXPECT_EQ(savedRecord().hongbaoTime, hongbaoWaits.back());
 }
 
 TEST_F(ClassicWell, TheRedPacketHoldsTheGameUntilItsPageCloses) {

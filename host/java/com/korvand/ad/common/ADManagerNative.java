@@ -5,6 +5,7 @@ import com.korvand.track.TrackManagerNative;
 import java.util.HashMap;
 import java.util.concurrent.Executors;
 import java.util.concurrent.ScheduledExecutorService;
+import java.util.concurrent.atomic.AtomicBoolean;
 
 /**
  * The ad layer of a desktop, which has no ad network and shows no advertising. Every load succeeds, a card stands in
@@ -18,6 +19,8 @@ public final class ADManagerNative {
         return thread;
     });
     private static final VideoCards VIDEOS = new VideoCards(AD_THREAD);
+    /** Whether the library last asked for its banner to be shown; the rotation of banners waits while it is hidden. */
+    private static final AtomicBoolean BANNER_SHOWN = new AtomicBoolean();
 
     private ADManagerNative() {}
 
@@ -70,7 +73,15 @@ public final class ADManagerNative {
     }
 
     public static int isBannerVisible() {
-        return 0;
+        return BANNER_SHOWN.get() ? 1 : 0;
+    }
+
+    public static void hideBanner() {
+        BANNER_SHOWN.set(false);
+    }
+
+    public static void showBanner() {
+        BANNER_SHOWN.set(true);
     }
 
     // With nothing loaded and nothing drawn, these have nothing to do.
@@ -80,8 +91,4 @@ public final class ADManagerNative {
     public static void checkAd(String json) {}
 
     public static void biddingResult(String json, boolean win) {}
-
-    public static void hideBanner() {}
-
-    public static void showBanner() {}
 }
