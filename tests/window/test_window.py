@@ -44,7 +44,7 @@ class Window(unittest.TestCase):
         return struct.unpack_from("<i", (self.data / "savadata.dat").read_bytes(), offset)[0]
 
     def colour_at(self, x, y):
-        return struct.unpack_from("3B", self.desktop.screenshot(), 3 * (640 * (1136 - y) + x))
+        return self.desktop.colour_at(x, y)
 
     def is_dimmed(self, x, y):
         return max(self.colour_at(x, y)) < 100
