@@ -4,6 +4,7 @@ Points are design units with y up, as in the game's code.
 """
 
 import os
+import struct
 import subprocess
 import tempfile
 import time
@@ -66,9 +67,10 @@ class Desktop(ExitStack):
         self.environment = os.environ | {
             "DISPLAY": self._display, "SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy", "LC_ALL": "C"}
 
-    def start(self, *command):
+    def start(self, *command, environment=None):
+        """`environment` is laid over the display's."""
         self._started += 1
-        program = Program(command, self.environment, self.folder / f"{self._started}.log")
+        program = Program(command, self.environment | (environment or {}), self.folder / f"{self._started}.log")
         self.callback(program.stop)
         return program
 
@@ -113,6 +115,10 @@ class Desktop(ExitStack):
         """Three bytes a pixel, row by row from the top."""
         return _ffmpeg("-f", "x11grab", "-draw_mouse", 0, "-video_size", self._frame, "-i", self._display,
                        "-frames:v", 1, "-f", "rawvideo", "-pix_fmt", "rgb24", "-")
+
+    def colour_at(self, x, y):
+        """Red, green and blue of one pixel of the display, counted from its bottom left."""
+        return struct.unpack_from("3B", self.screenshot(), 3 * (self._width * (self._height - y) + x))
 
     def save(self, screenshots, path, columns=4):
         """Writes screenshots side by side into one picture."""

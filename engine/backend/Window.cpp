@@ -1,6 +1,9 @@
 #include "engine/backend/Window.h"
 
+#include "sdk/core/Settings.h"
+
 #include <algorithm>
+#include <filesystem>
 
 namespace engine::backend {
 namespace {
@@ -37,6 +40,45 @@ void request(const ContextAttributes& attributes) {
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);
 }
 
+/// A GPU shows itself as a render node. Looking there loads no driver, which asking OpenGL would.
+bool hasGpu() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (entry.path().filename().string().starts_with("renderD"))
+            return true;
+    }
+    return false;
+}
+
+bool isRenderDriver(const std::string& name) {
+    for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(index, &info) == 0 && SDL_strcasecmp(info.name, name.c_str()) == 0)
+            return true;
+    }
+    return false;
+}
+
+/// The setting names a renderer over everything; otherwise SDL_RENDER_DRIVER does, and without a GPU the software
+/// renderer is the one to use, since OpenGL would only rasterize on the processor too, at a greater cost.
+/// False, with the reason in `problem`, for a setting that names no renderer.
+bool chooseRenderer(std::string& problem) {
+    const std::string named = zuviru::Settings::get(zuviru::Setting::Renderer);
+    if (!named.empty() && !isRenderDriver(named)) {
+        problem = "there is no renderer named '" + named + "'";
+        return false;
+    }
+    if (!named.empty())
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, named.c_str(), SDL_HINT_OVERRIDE);
+    else if (!hasGpu())
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // Otherwise SDL, on X11, asks OpenGL whether it could show the window's pixels, and so loads the whole driver.
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (chosen && SDL_strcasecmp(chosen, "software") == 0)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return true;
+}
+
 } // namespace
 
 std::unique_ptr<Window> Window::open(const std::string& title, Size frame, const ContextAttributes& attributes,
@@ -49,6 +91,8 @@ std::unique_ptr<Window> Window::open(const std::string& title, Size frame, const
         problem = "there is no display to open a window on";
         return nullptr;
     }
+    if (!chooseRenderer(problem))
+        return nullptr;
     request(attributes);
     const SDL_Rect size = openingSize(frame);
     // Hidden until the renderer is there, since choosing one may make the window anew.

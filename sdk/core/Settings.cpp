@@ -37,6 +37,8 @@ constexpr Description kDescriptions[] = {
     {Setting::ProjectId, "project_id"},
     {Setting::DebugLog, "debug_log", "false"},
     {Setting::CertificateFile, "certificate_file"},
+    {Setting::RegionDrawing, "region_drawing", "true"},
+    {Setting::Renderer, "renderer"},
 
     {Setting::ConfigurationServer, "configuration_server", "", "https://"},
     {Setting::ConfigurationKey, "configuration_key"},

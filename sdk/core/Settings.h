@@ -13,6 +13,8 @@ enum class Setting {
     ProjectId,
     DebugLog,
     CertificateFile,
+    RegionDrawing,
+    Renderer,
 
     ConfigurationServer,
     ConfigurationKey,

@@ -2,12 +2,14 @@
 
 import os
 import random
+import re
 import socket
 import struct
 import subprocess
 import threading
 import time
 import unittest
+from pathlib import Path
 
 from desktop import Desktop, wait_until
 
@@ -22,6 +24,7 @@ FIRST_SLOT = (118, 130)
 PAUSE_SYMBOL = (583, 1092)
 EXIT_BUTTON = (320, 395)
 COLLECT_BUTTON = (320, 368)
+OPENGL_LIBRARY = re.compile(r"/(libGL|libEGL|libGLX|libLLVM)[^/]*$|/dri/", re.MULTILINE)
 
 
 class Window(unittest.TestCase):
@@ -41,7 +44,7 @@ class Window(unittest.TestCase):
         return struct.unpack_from("<i", (self.data / "savadata.dat").read_bytes(), offset)[0]
 
     def colour_at(self, x, y):
-        return struct.unpack_from("3B", self.desktop.screenshot(), 3 * (640 * (1136 - y) + x))
+        return self.desktop.colour_at(x, y)
 
     def is_dimmed(self, x, y):
         return max(self.colour_at(x, y)) < 100
@@ -127,6 +130,22 @@ class Window(unittest.TestCase):
         game.process.terminate()
         self.assertEqual(game.process.wait(5), 0)
 
+    def test_the_software_renderer_loads_no_opengl(self):
+        loads_opengl = lambda game: bool(OPENGL_LIBRARY.search(Path(f"/proc/{game.process.pid}/maps").read_text()))
+        plain = self.desktop.environment
+        # Chosen for a machine without a GPU, asked for by the environment, and by the setting over the environment.
+        for settings, driver in (("", None), ("", "software"), ("renderer=software", "opengl")):
+            with self.subTest(settings=settings, driver=driver):
+                self.desktop.environment = plain | ({"SDL_RENDER_DRIVER": driver} if driver else {})
+                game = self.desktop.start_game("menu", settings=settings)
+                self.assertIn("first frame, drawn with software", game.log())
+                self.assertFalse(loads_opengl(game))
+                game.stop()
+        self.desktop.environment = plain
+        game = self.desktop.start_game("menu", settings="renderer=opengl")
+        self.assertIn("first frame, drawn with opengl", game.log())
+        self.assertTrue(loads_opengl(game))
+
     def test_a_resized_window_keeps_the_frames_shape(self):
         self.desktop.start_game("menu")
         is_black = lambda x, y: max(self.colour_at(x, y)) == 0
@@ -148,6 +167,8 @@ class Window(unittest.TestCase):
         settings = self.desktop.folder / "bad.txt"
         settings.write_text("colour=red\n")
         self.assert_refused(self.launch("--settings", settings), 2, "colour")
+        settings.write_text("renderer=crayon\n")
+        self.assert_refused(self.launch("--settings", settings), 1, "crayon")
         self.assert_refused(self.launch("--data-dir", settings), 2, "data folder")
         self.assert_refused(self.launch("--fast"), 2, "unknown option")
 

@@ -1,7 +1,12 @@
 package blockyard.host;
 
-/** Shows toasts and cards in the game's own window. */
-public final class Overlay implements CardView {
+import java.util.function.Consumer;
+
+/**
+ * Shows toasts and cards in the game's own window. It is its own toast view: the first lambda or method reference of a
+ * run sets up the VM's machinery for them, which would hold up the first frame by some milliseconds.
+ */
+public final class Overlay implements CardView, Consumer<String> {
     private static final Overlay INSTANCE = new Overlay();
 
     /** Numbers the cards, so that a click on one that is just being replaced does not close its successor. */
@@ -11,8 +16,13 @@ public final class Overlay implements CardView {
     private Overlay() {}
 
     public static void install() {
-        Platform.setToastView(Overlay::nativeShowToast);
+        Platform.setToastView(INSTANCE);
         Platform.setCardView(INSTANCE);
+    }
+
+    @Override
+    public void accept(String text) {
+        nativeShowToast(text);
     }
 
     @Override
