@@ -16,7 +16,7 @@ public:
 
     using BaseManage::run;
     void run() override { start(); }
-    void start() override { mState = _GAME_STATE::Running; }
+    void start() override { setPlayState(_GAME_STATE::Running); }
 
     /// Replaces the whole tray. A normal deal waits for a moment when no piece is held and no move is under way; until
     /// then it does nothing and gives false.

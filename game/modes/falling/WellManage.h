@@ -15,7 +15,7 @@ class WellManage : public BaseManage {
 public:
     using BaseManage::run;
     void run() override;
-    void start() override { mState = _GAME_STATE::Running; }
+    void start() override { setPlayState(_GAME_STATE::Running); }
     /// Clears the lowest rows, and deals the next piece after that.
     void Resurrection() override;
     /// Lets a paused game go on when no page lies over it any more.
