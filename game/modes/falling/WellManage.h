@@ -138,6 +138,8 @@ protected:
 
 private:
     static constexpr const char* kGravityKey = "boxDropUpdate";
+    /// What a loss leaves to be done: the dimming of its blocks, and the verdict.
+    static constexpr int kLossTag = 1;
 
     void showOpening();
     void initNextBox();
@@ -148,13 +150,16 @@ private:
     /// False when part of the piece is left above the well.
     bool boxSure();
     void checkChess(Cell lockCell);
-    /// Bursts the blocks of full rows, lets the rest sink, and gives the seconds that this takes.
-    float rollEliminate(const std::vector<int>& rows);
+    /// Bursts the blocks of full rows after `lead` seconds, lets the rest sink, and gives the seconds from now until
+    /// that is over. It is one chain of actions, so that no stalled frame can let a timer started beside it overtake
+    /// it.
+    float rollEliminate(const std::vector<int>& rows, float lead = 0);
 
     bool levelUp();
     void LevelUpEliminate();
-    /// Completes and clears up to `count` of the lowest rows, for no points. Says whether there was anything to do.
-    bool levelUpReward(int count);
+    /// Completes and clears up to `count` of the lowest rows, for no points. Gives the seconds until the rows have
+    /// gone; none when there was nothing to do.
+    float levelUpReward(int count);
     void LevelUpMotion();
 
     engine::Sprite* addBlock(Cell cell, BlockLook look = BlockLook::Normal);
