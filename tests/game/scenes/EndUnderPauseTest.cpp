@@ -1,9 +1,10 @@
 // A game that ends while its pause page is open, and is resumed before the screen has looked at it again, shows its
 // end all the same. The screen of Three at a Time and that of Classic Well look at their game in every frame, so there
-// no touch comes between the end and the look.
+// no touch comes between the end and the look; a fill-up game cannot be paused once its time is up.
 
 #include "game/modes/common/GroupManage.h"
 #include "game/modes/falling/SceneManage.h"
+#include "game/modes/levelmap/tgLevelManager.h"
 #include "game/modes/tapgroup/StarRules.h"
 #include "game/pages/FailPage.h"
 #include "tests/support/game/Boards.h"
@@ -20,7 +21,9 @@ class EndUnderPause;
 struct Mode {
     const char* name;
     /// Opens a game and plays its last move up to a moment at which the pause page can still open.
-    void (*loseSlowly)(EndUnderPause&);
+    void (*endSlowly)(EndUnderPause&);
+    /// Whether the page that follows the end is shown.
+    bool (*showsEndPage)(const EndUnderPause&);
 };
 
 struct Ending {
@@ -92,11 +95,37 @@ void loseFallingBlocks(EndUnderPause& test) {
     ASSERT_TRUE(test.advanceUntil([game] { return !game->hasPiece(); }));
 }
 
+/// Plays the first group that it finds until the move after which no group is left.
+void finishALevel(EndUnderPause& test) {
+    tgLevelManager::getInstance()->level = 1;
+    auto* game = test.play<GroupManage>(GameMode::Levels);
+    for (bool isLast = false; !isLast;) {
+        ASSERT_TRUE(test.advanceUntil([game] { return game->mState == _GAME_STATE::Running; }, 15));
+        GroupBoard board = game->board();
+        const std::vector<Cell> cells = board.filledCells();
+        const Cell cell = *std::ranges::find_if(cells, [&board](Cell at) { return board.hasPartner(at); });
+        for (const Cell member : board.groupAt(cell))
+            board.set(member, GroupBoard::kEmpty);
+        board.fall();
+        board.closeColumns();
+        isLast = !board.hasPair();
+        test.tap(game->posToposition(cell));
+    }
+}
+
+bool showsFailPage(const EndUnderPause& test) {
+    return test.find(FailPage::kName) != nullptr;
+}
+
+bool showsLevelsEnd(const EndUnderPause& test) {
+    const bool isWon = test.manager()->mState == _GAME_STATE::Won;
+    return isWon ? test.find("Button_zlyc") != nullptr : test.findPicture("animation/Fail/ggsb.png") != nullptr;
+}
+
 constexpr Mode kModes[] = {
-    {"DragAndFit", loseDragAndFit},
-    {"Hexagon", loseHexagon},
-    {"Stars", loseStars},
-    {"FallingBlocks", loseFallingBlocks},
+    {"DragAndFit", loseDragAndFit, showsFailPage}, {"Hexagon", loseHexagon, showsFailPage},
+    {"Stars", loseStars, showsFailPage},           {"FallingBlocks", loseFallingBlocks, showsFailPage},
+    {"Levels", finishALevel, showsLevelsEnd},
 };
 
 std::vector<Ending> allEndings() {
@@ -112,22 +141,23 @@ INSTANTIATE_TEST_SUITE_P(, EndUnderPause, ::testing::ValuesIn(allEndings()), [](
     return std::string(ending.param.mode.name) + (ending.param.button == std::string_view("cha") ? "X" : "Resume");
 });
 
-TEST_P(EndUnderPause, ShowsTheFailPageAfterAResume) {
+TEST_P(EndUnderPause, ShowsTheEndPageAfterAResume) {
     skipTutorials();
-    GetParam().mode.loseSlowly(*this);
+    GetParam().mode.endSlowly(*this);
     BaseManage* game = manager();
     ASSERT_NE(game, nullptr);
-    ASSERT_NE(game->mState, _GAME_STATE::Failed) << "the move is still being played out";
+    ASSERT_FALSE(game->hasEnded()) << "the move is still being played out";
     pressBack();
     ASSERT_NE(find("pauselayer"), nullptr);
 
-    ASSERT_TRUE(advanceUntil([game] { return game->mState == _GAME_STATE::Failed; }, 5));
+    ASSERT_TRUE(advanceUntil([game] { return game->hasEnded(); }, 5));
     ASSERT_NE(find("pauselayer"), nullptr) << "the screen has not yet seen the end";
+    const _GAME_STATE end = game->mState;
     tap(GetParam().button);
     EXPECT_EQ(find("pauselayer"), nullptr);
-    EXPECT_EQ(game->mState, _GAME_STATE::Failed);
+    EXPECT_EQ(game->mState, end);
     advance(1);
-    EXPECT_NE(find(FailPage::kName), nullptr);
+    EXPECT_TRUE(GetParam().mode.showsEndPage(*this));
 }
 
 } // namespace
