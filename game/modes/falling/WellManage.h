@@ -151,8 +151,7 @@ private:
     bool boxSure();
     void checkChess(Cell lockCell);
     /// Bursts the blocks of full rows after `lead` seconds, lets the rest sink, and gives the seconds from now until
-    /// that is over. It is one chain of actions, so that no stalled frame can let a timer started beside it overtake
-    /// it.
+    /// that is over. The wait is part of the chain, so that no timer started beside it overtakes it in a stalled frame.
     float rollEliminate(const std::vector<int>& rows, float lead = 0);
 
     bool levelUp();
