@@ -15,5 +15,5 @@ void kz::winAdCb() {
     const bool isFalling = data.gameMode == GameMode::Falling || data.gameMode == GameMode::FallingButtons;
     BaseManage* manager = BaseManage::current();
     if (isFalling && manager && manager->mState != _GAME_STATE::Paused && !data.isGuiding)
-        manager->mState = _GAME_STATE::Running;
+        manager->setPlayState(_GAME_STATE::Running);
 }

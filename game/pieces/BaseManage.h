@@ -28,10 +28,10 @@ public:
 
     /// Called once the manager has been added to its screen.
     virtual void run() = 0;
-    /// Play goes on after a page has closed.
+    /// Play goes on after a page has closed, unless the game has ended under the page.
     virtual void start() = 0;
     /// The pause page has opened. Only the state changes: actions and timers go on, and test it.
-    void pause() override { mState = _GAME_STATE::Paused; }
+    void pause() override { setPlayState(_GAME_STATE::Paused); }
     /// The player has paid for another chance after losing.
     virtual void Resurrection() = 0;
 
@@ -39,6 +39,15 @@ public:
     virtual void onRotateButton() {}
     /// The seconds left in a mode that is played against the clock.
     [[nodiscard]] virtual int gettimeNumber() const { return 0; }
+
+    /// Whether the game has been lost or won, and waits for its screen to show that.
+    [[nodiscard]] bool hasEnded() const { return mState == _GAME_STATE::Failed || mState == _GAME_STATE::Won; }
+    /// Moves a game in play to another state. A game that has ended keeps its end, whatever page closes over it in
+    /// the meantime: only a revive or a new game, which set the state themselves, bring it back into play.
+    void setPlayState(_GAME_STATE state) {
+        if (!hasEnded())
+            mState = state;
+    }
 
     [[nodiscard]] virtual int getDiamond() const { return mDiamond; }
     virtual void setDiamond(int diamonds) { mDiamond = diamonds; }

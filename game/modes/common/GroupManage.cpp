@@ -38,8 +38,7 @@ float GroupManage::zoom() const {
 }
 
 void GroupManage::start() {
-    if (mState != _GAME_STATE::Failed && mState != _GAME_STATE::Won)
-        mState = mBusy ? _GAME_STATE::Busy : _GAME_STATE::Running;
+    setPlayState(mBusy ? _GAME_STATE::Busy : _GAME_STATE::Running);
 }
 
 void GroupManage::setBusy(bool busy) {

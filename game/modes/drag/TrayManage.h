@@ -21,7 +21,7 @@ public:
 
     using BaseManage::run;
     void run() override { start(); }
-    void start() override { mState = _GAME_STATE::Running; }
+    void start() override { setPlayState(_GAME_STATE::Running); }
 
     /// Replaces the whole tray. A normal deal is refused while a piece is held or a move is under way: it then does
     /// nothing and gives false.

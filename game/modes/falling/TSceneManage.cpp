@@ -57,7 +57,8 @@ void TSceneManage::restart() {
     newGame();
     scheduleGravity(falling::fallInterval(mLevel, style().gainPerLevel));
     startDropBox();
-    start();
+    // A new game, which may follow a lost one: unlike a resume it leaves the end behind.
+    mState = _GAME_STATE::Running;
     gameData().tetrisModelData.isSave = false;
     gameData().dataSave();
 }

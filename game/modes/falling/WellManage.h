@@ -15,7 +15,7 @@ class WellManage : public BaseManage {
 public:
     using BaseManage::run;
     void run() override;
-    void start() override { mState = _GAME_STATE::Running; }
+    void start() override { setPlayState(_GAME_STATE::Running); }
     /// Clears the lowest rows, and deals the next piece after that.
     void Resurrection() override;
     /// Lets a paused game go on when no page lies over it any more.
@@ -138,6 +138,8 @@ protected:
 
 private:
     static constexpr const char* kGravityKey = "boxDropUpdate";
+    /// What a loss leaves to be done: the dimming of its blocks, and the verdict.
+    static constexpr int kLossTag = 1;
 
     void showOpening();
     void initNextBox();
@@ -148,13 +150,15 @@ private:
     /// False when part of the piece is left above the well.
     bool boxSure();
     void checkChess(Cell lockCell);
-    /// Bursts the blocks of full rows, lets the rest sink, and gives the seconds that this takes.
-    float rollEliminate(const std::vector<int>& rows);
+    /// Bursts the blocks of full rows after `lead` seconds, lets the rest sink, and gives the seconds from now until
+    /// that is over. The wait is part of the chain, so that no timer started beside it overtakes it in a stalled frame.
+    float rollEliminate(const std::vector<int>& rows, float lead = 0);
 
     bool levelUp();
     void LevelUpEliminate();
-    /// Completes and clears up to `count` of the lowest rows, for no points. Says whether there was anything to do.
-    bool levelUpReward(int count);
+    /// Completes and clears up to `count` of the lowest rows, for no points. Gives the seconds until the rows have
+    /// gone; none when there was nothing to do.
+    float levelUpReward(int count);
     void LevelUpMotion();
 
     engine::Sprite* addBlock(Cell cell, BlockLook look = BlockLook::Normal);

@@ -86,9 +86,8 @@ void WellManage::slideBlocks(const std::vector<BlockMove>& moves, float seconds,
     }
 }
 
-float WellManage::rollEliminate(const std::vector<int>& rows) {
-    kzMusic::playEffect("video/eliminate.mp3");
-    std::vector<Action> bursts;
+float WellManage::rollEliminate(const std::vector<int>& rows, float lead) {
+    std::vector<Action> bursts{call([] { kzMusic::playEffect("video/eliminate.mp3"); })};
     for (const int row : rows) {
         for (Cell cell{0, row}; cell.col < mWell.columns(); ++cell.col) {
             bursts.push_back(after(kBurstInterval, [this, cell] {
@@ -97,10 +96,10 @@ float WellManage::rollEliminate(const std::vector<int>& rows) {
             }));
         }
     }
-    const float seconds = static_cast<float>(bursts.size()) * kBurstInterval + kSettleSeconds;
+    const float seconds = static_cast<float>(bursts.size() - 1) * kBurstInterval + kSettleSeconds;
     const auto collapse = [this, rows] { slideBlocks(mWell.collapse(rows), kCollapseSeconds, kBounceOut); };
-    run(sequence(sequence(std::move(bursts)), after(kCollapseDelay, collapse)));
-    return seconds;
+    run(sequence(delay(lead), sequence(std::move(bursts)), after(kCollapseDelay, collapse)));
+    return lead + seconds;
 }
 
 void WellManage::spriteShow(const std::string& name) {

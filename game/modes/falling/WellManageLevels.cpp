@@ -48,16 +48,15 @@ bool WellManage::levelUp() {
 }
 
 void WellManage::LevelUpEliminate() {
-    run(after(levelUpReward(bonusRows()) ? kBonusSeconds : 0, [this] { LevelUpMotion(); }));
+    run(after(levelUpReward(bonusRows()) > 0 ? kBonusSeconds : 0, [this] { LevelUpMotion(); }));
 }
 
-bool WellManage::levelUpReward(int count) {
+float WellManage::levelUpReward(int count) {
     const std::vector<BlockMove> moves = mWell.completeRows(count, kz::random);
     if (moves.empty())
-        return false;
+        return 0;
     slideBlocks(moves, kGapClosingSeconds);
-    run(after(kBonusClearingDelay, [this] { rollEliminate(mWell.fullRows()); }));
-    return true;
+    return rollEliminate(mWell.fullRows(), kBonusClearingDelay);
 }
 
 void WellManage::gameFiled() {
@@ -65,18 +64,23 @@ void WellManage::gameFiled() {
         kz::levelUMCount(mLevel, kz::LevelPhase::Failed);
     dataSave(false);
     unschedule(kGravityKey);
+    std::vector<Action> steps;
     for (const Cell cell : mWell.filledCells())
-        run(after(static_cast<float>(cell.row) * kDimmingPerRow,
-                  [this, cell] { setBlockLook(cell, BlockLook::Dimmed); }));
-    run(after(style().lossSeconds, [this] { mState = _GAME_STATE::Failed; }));
+        steps.push_back(after(static_cast<float>(cell.row) * kDimmingPerRow,
+                              [this, cell] { setBlockLook(cell, BlockLook::Dimmed); }));
+    steps.push_back(after(style().lossSeconds, [this] { mState = _GAME_STATE::Failed; }));
+    run(together(std::move(steps)), kLossTag);
 }
 
 void WellManage::Resurrection() {
+    // Whatever the loss has still to do belongs to a well that is no more.
+    stopAction(kLossTag);
     for (const Cell cell : mWell.filledCells())
         setBlockLook(cell, BlockLook::Normal);
     mState = _GAME_STATE::Busy;
-    levelUpReward(style().reviveRows);
-    run(after(style().reviveSeconds, [this] {
+    // The next piece comes after the cleared rows have gone, however long the clearing takes.
+    const float clearing = levelUpReward(style().reviveRows);
+    run(after(std::max(style().reviveSeconds, clearing), [this] {
         releasePlay();
         scheduleGravity(falling::fallInterval(mLevel, style().gainPerLevel));
         startDropBox();

@@ -1,5 +1,6 @@
 #include "game/modes/common/RedPacketWaits.h"
 #include "game/modes/falling/TMainLayer.h"
+#include "game/pages/FailPage.h"
 #include "tests/game/modes/falling/WellTest.h"
 
 using namespace engine;
@@ -170,6 +171,15 @@ TEST_F(ClassicWell, ALossKeepsTheBestScoreAndAVideoRevives) {
     EXPECT_EQ(textOf("highfont"), "700");
     EXPECT_EQ(savedRecord().bestScore, 700);
     EXPECT_TRUE(savedRecord().isSave);
+}
+
+TEST_F(ClassicWell, ARestartAfterALossBeginsAGameInPlay) {
+    lose(0);
+    runningScene()->removeChild(FailPage::kName);
+    game()->restart();
+    awaitPiece();
+    EXPECT_EQ(game()->mState, State::Running);
+    EXPECT_THAT(drawing(), IsEmpty());
 }
 
 TEST_F(ClassicWell, AVideoThatOutlastsTheScreenRevivesNothing) {

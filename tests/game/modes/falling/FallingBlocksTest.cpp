@@ -170,6 +170,20 @@ TEST_F(FallingBlocks, APieceWithNoTipLosesForGoodAndAReviveClearsFourRows) {
     EXPECT_TRUE(savedRecord().isSave);
 }
 
+TEST_F(FallingBlocks, AReviveDealsOnlyOnceItsRowsHaveGoneThoughAFrameStalls) {
+    saveGame(Drawing(13, "#.#########"), kShapeSquare);
+    gameData().diamondNum = 12;
+    play(GameMode::Falling);
+    await("faildlayer");
+    tap("Button_jxtg");
+    // The stalled frame takes the clock past the start of the clearing in one go.
+    advance(0.55f);
+    step(0.95f);
+    awaitPiece();
+    EXPECT_EQ(drawing(), Drawing(9, "#.#########"));
+    EXPECT_EQ(game()->mState, State::Running);
+}
+
 TEST_F(FallingBlocks, TheSnuggestTipsCarryAPlayerThroughSeveralLevels) {
     skipTutorials();
     begin();

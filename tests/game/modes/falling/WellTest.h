@@ -18,13 +18,7 @@ protected:
     /// A game far from its target, in which only pieces of `shape` are waiting.
     void saveGame(const Drawing& rows, _SHAPE_INDEX shape) {
         skipTutorials();
-        auto& saved = record();
-        std::ranges::copy(support::wellOf(saved.kColumns, saved.kRows, rows).values(), saved.board.begin());
-        saved.isSave = true;
-        saved.level = 1;
-        saved.target = 100000;
-        saved.shape = kNoShape;
-        saved.next = {shape, shape, shape};
+        support::saveWell(record(), rows, shape);
     }
     void begin() {
         play(kMode);
