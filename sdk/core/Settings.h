@@ -13,6 +13,7 @@ enum class Setting {
     ProjectId,
     DebugLog,
     CertificateFile,
+    RegionDrawing,
 
     ConfigurationServer,
     ConfigurationKey,
