@@ -2,6 +2,8 @@
 
 #include "engine/backend/Canvas.h"
 
+#include <cstring>
+
 namespace engine::backend {
 
 struct Offscreen::Parts {
@@ -26,6 +28,20 @@ Offscreen::~Offscreen() = default;
 void Offscreen::draw(const DrawList& list) {
     mParts->canvas.draw(list, mDesign, mParts->area);
     SDL_RenderFlush(mParts->renderer.sdl());
+}
+
+bool Offscreen::showsTheSame(const Offscreen& other) const {
+    const SDL_Surface *mine = mParts->surface.get(), *theirs = other.mParts->surface.get();
+    if (mine->w != theirs->w || mine->h != theirs->h)
+        return false;
+    const auto rowBytes = static_cast<std::size_t>(mine->w) * mine->format->BytesPerPixel;
+    for (int row = 0; row < mine->h; ++row) {
+        if (std::memcmp(static_cast<const char*>(mine->pixels) + static_cast<std::ptrdiff_t>(row) * mine->pitch,
+                        static_cast<const char*>(theirs->pixels) + static_cast<std::ptrdiff_t>(row) * theirs->pitch,
+                        rowBytes) != 0)
+            return false;
+    }
+    return true;
 }
 
 Bitmap Offscreen::picture() const {

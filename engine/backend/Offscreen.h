@@ -17,6 +17,8 @@ public:
 
     void draw(const DrawList& list);
     [[nodiscard]] Bitmap picture() const;
+    /// Whether another screen of the same size shows the same pixels.
+    [[nodiscard]] bool showsTheSame(const Offscreen& other) const;
     [[nodiscard]] Size design() const { return mDesign; }
 
 private:

@@ -9,6 +9,8 @@ std::string RegionCheck::drawAndCompare() {
     stage().render(list);
     mInRegions.draw(list);
     mWhole.draw(list);
+    if (mInRegions.showsTheSame(mWhole))
+        return {};
     const Bitmap kept = mInRegions.picture(), drawn = mWhole.picture();
     std::size_t first = 0, count = 0;
     for (std::size_t i = 0; i < kept.pixels.size(); ++i) {
