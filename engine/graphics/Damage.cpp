@@ -50,6 +50,34 @@ std::vector<Shape> shapesOf(const DrawList& list) {
     return shapes;
 }
 
+/// Whether the lists surely differ by more than `kMostEdits`: a polygon that the other list has nowhere cannot be
+/// matched. It saves the search its longest, and fruitless, runs when everything moves.
+bool differTooMuch(std::span<const Shape> before, std::span<const Shape> after) {
+    const auto edits = static_cast<long>(before.size() + after.size());
+    if (edits <= kMostEdits)
+        return false;
+    const auto sortedHashes = [](std::span<const Shape> shapes) {
+        std::vector<std::size_t> hashes;
+        hashes.reserve(shapes.size());
+        for (const Shape& shape : shapes)
+            hashes.push_back(shape.hash);
+        std::ranges::sort(hashes);
+        return hashes;
+    };
+    const std::vector<std::size_t> old = sortedHashes(before), now = sortedHashes(after);
+    long common = 0;
+    for (auto a = old.begin(), b = now.begin(); a != old.end() && b != now.end();) {
+        if (*a == *b) {
+            ++common;
+            ++a;
+            ++b;
+        } else {
+            ++(*a < *b ? a : b);
+        }
+    }
+    return edits - 2 * common > kMostEdits;
+}
+
 /// Marks the polygons of a longest sequence that both lists have in the same order, by the greedy way of finding
 /// the fewest insertions and deletions: it costs little when the lists differ little. False when they differ by more
 /// than `kMostEdits`.
@@ -194,7 +222,7 @@ std::optional<std::vector<PixelBox>> findDamage(const DrawList& before, const Dr
                                            now.size() - prefix - suffix);
 
     std::vector<char> oldMatched(oldMiddle.size()), nowMatched(nowMiddle.size());
-    if (!matchInOrder(oldMiddle, nowMiddle, oldMatched, nowMatched))
+    if (differTooMuch(oldMiddle, nowMiddle) || !matchInOrder(oldMiddle, nowMiddle, oldMatched, nowMatched))
         return std::nullopt;
 
     std::vector<PixelBox> regions;
