@@ -1,6 +1,7 @@
 // A thousand moving sprites: the engine's own work on them, and a whole frame beside SDL drawing the same quads.
 
 #include "bench/Figures.h"
+#include "engine/backend/Offscreen.h"
 #include "engine/backend/Renderer.h"
 #include "tests/support/engine/Driver.h"
 
@@ -41,13 +42,12 @@ void updateSprites(benchmark::State& state) {
 void wholeFrame(benchmark::State& state) {
     Driver driver;
     addSprites(driver.openScene());
-    Canvas canvas;
+    backend::Offscreen screen(visibleSize(), 1);
     DrawList list;
     for ([[maybe_unused]] auto frame : state) {
         driver.step();
         stage().render(list);
-        canvas.renderer.draw(list, visibleSize(), kScreen);
-        SDL_RenderFlush(canvas.renderer.sdl());
+        screen.draw(list);
     }
 }
 

@@ -85,6 +85,11 @@ private:
             break;
         case SDL_RENDER_DEVICE_RESET:
             mWindow->renderer().forgetTextures();
+            mWindow->forgetPicture();
+            mDamaged = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            mWindow->forgetPicture();
             mDamaged = true;
             break;
         default:

@@ -1,7 +1,6 @@
 #include "engine/backend/Renderer.h"
 
 #include "engine/backend/Pictures.h"
-#include "engine/backend/Screenshot.h"
 
 #include <algorithm>
 
@@ -31,16 +30,49 @@ Renderer::Renderer(SDL_Renderer* renderer) : mRenderer(renderer) {
     mIsSoftware = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-void Renderer::draw(const DrawList& list, Size design, const SDL_Rect& viewport) {
+Transform Renderer::toPixels(Size design, const SDL_Rect& viewport) {
+    const Size pixels(viewport.w, viewport.h);
+    return {{pixels.width / design.width, 0}, {0, -pixels.height / design.height}, {0, pixels.height}};
+}
+
+void Renderer::begin() {
     std::erase_if(mUploads, [](const auto& upload) { return upload.first.expired(); });
     SDL_SetRenderDrawColor(sdl(), 0, 0, 0, kOpaque);
+    SDL_RenderSetClipRect(sdl(), nullptr);
+}
+
+void Renderer::draw(const DrawList& list, Size design, const SDL_Rect& viewport) {
+    begin();
     SDL_RenderClear(sdl());
     SDL_RenderSetViewport(sdl(), &viewport);
-
-    const Size pixels(viewport.w, viewport.h);
-    const Transform toPixels{{pixels.width / design.width, 0}, {0, -pixels.height / design.height}, {0, pixels.height}};
-    list.forEachPolygon([&](const Material& material, auto corners) { append(material, corners, toPixels); });
+    const Transform transform = toPixels(design, viewport);
+    list.forEachPolygon([&](const Material& material, auto corners) { append(material, corners, transform); });
     flush();
+}
+
+void Renderer::redraw(const DrawList& list, Size design, const SDL_Rect& viewport, std::span<const PixelBox> regions) {
+    begin();
+    SDL_RenderSetViewport(sdl(), &viewport);
+    const Transform transform = toPixels(design, viewport);
+    const PixelBox screen{0, 0, viewport.w, viewport.h};
+    std::vector<PixelBox> bounds;
+    list.forEachPolygon([&](const Material&, std::span<const Vertex> corners) {
+        bounds.push_back(pixelBounds(corners, transform, screen));
+    });
+    for (const PixelBox& region : regions) {
+        // A clear ignores the clip, so the background is filled instead.
+        const SDL_Rect clip{region.left, region.top, region.right - region.left, region.bottom - region.top};
+        SDL_RenderSetClipRect(sdl(), &clip);
+        SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(sdl(), &clip);
+        auto polygonBounds = bounds.begin();
+        list.forEachPolygon([&](const Material& material, auto corners) {
+            if ((polygonBounds++)->intersects(region))
+                append(material, corners, transform);
+        });
+        flush();
+    }
+    SDL_RenderSetClipRect(sdl(), nullptr);
 }
 
 void Renderer::append(const Material& material, std::span<const Vertex> corners, const Transform& toPixels) {
@@ -66,6 +98,10 @@ void Renderer::append(const Material& material, std::span<const Vertex> corners,
         else
             mIndices.insert(mIndices.end(), {first, first + i - 1, first + i});
     }
+    // The software renderer fills two triangles in a row that make an upright rectangle as one, which may differ at
+    // the edges. An empty triangle keeps polygons apart, so that each is filled alike whatever is drawn beside it.
+    if (mIsSoftware && !material.texture)
+        mIndices.insert(mIndices.end(), {first, first, first});
 }
 
 /// SDL's software renderer overflows on a large triangle of a large picture, so long edges are halved for it.
@@ -120,16 +156,6 @@ SDL_Texture* Renderer::upload(const Ref<Texture>& texture, int level) {
         SDL_SetTextureScaleMode(uploaded->get(), SDL_ScaleModeLinear);
     }
     return uploaded->get();
-}
-
-Bitmap screenshot(const DrawList& list, Size design) {
-    // The software renderer does not filter, so it draws at twice the size.
-    const SDL_Rect area{0, 0, 2 * static_cast<int>(design.width), 2 * static_cast<int>(design.height)};
-    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGB888));
-    Renderer renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    renderer.draw(list, design, area);
-    SDL_RenderFlush(renderer.sdl());
-    return halved(toBitmap(surface.get()));
 }
 
 } // namespace engine::backend

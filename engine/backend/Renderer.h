@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backend/Sdl.h"
+#include "engine/graphics/Damage.h"
 #include "engine/graphics/DrawList.h"
 
 #include <array>
@@ -18,6 +19,10 @@ public:
 
     /// Draws the area of `design` units into `viewport`, which is in pixels, and black around it.
     void draw(const DrawList& list, Size design, const SDL_Rect& viewport);
+    /// Draws only inside `regions`, which count from the viewport's corner, over what the output holds.
+    void redraw(const DrawList& list, Size design, const SDL_Rect& viewport, std::span<const PixelBox> regions);
+    /// How design units become pixels of a viewport, from its top left corner.
+    [[nodiscard]] static Transform toPixels(Size design, const SDL_Rect& viewport);
     /// For when the device has lost them.
     void forgetTextures() { mUploads.clear(); }
 
@@ -33,6 +38,7 @@ private:
         friend bool operator==(const State&, const State&) = default;
     };
 
+    void begin();
     void append(const Material& material, std::span<const Vertex> corners, const Transform& toPixels);
     void appendInPieces(std::array<int, 3> triangle);
     void flush();

@@ -111,7 +111,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, Size frame, const
 void Window::present(const DrawList& list, Size design) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(mRenderer.sdl(), &width, &height);
-    mRenderer.draw(list, design, fitted(mFrame, width, height));
+    mCanvas.draw(list, design, fitted(mFrame, width, height));
     SDL_RenderPresent(mRenderer.sdl());
 }
 

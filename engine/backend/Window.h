@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Application.h"
-#include "engine/backend/Renderer.h"
+#include "engine/backend/Canvas.h"
 
 namespace engine::backend {
 
@@ -13,9 +13,12 @@ public:
                                                       const ContextAttributes& attributes, std::string& problem);
 
     Window(Handle<SDL_Window, SDL_DestroyWindow> window, SDL_Renderer* renderer, Size frame)
-        : mWindow(std::move(window)), mRenderer(renderer), mFrame(frame) {}
+        : mWindow(std::move(window)), mRenderer(renderer), mCanvas(mRenderer, Canvas::isRegionDrawingOn()),
+          mFrame(frame) {}
 
     void present(const DrawList& list, Size design);
+    /// Has the next frame drawn whole: the renderer has lost its textures, or what they held.
+    void forgetPicture() { mCanvas.forget(); }
     /// Where a mouse position lies in the design.
     [[nodiscard]] Vec2 toDesign(int x, int y, Size design) const;
 
@@ -25,6 +28,7 @@ public:
 private:
     Handle<SDL_Window, SDL_DestroyWindow> mWindow;
     Renderer mRenderer;
+    Canvas mCanvas;
     Size mFrame;
 };
 

@@ -31,13 +31,17 @@ bool isScrambleKey(std::string_view value) {
            });
 }
 
+bool isSwitch(std::string_view value) {
+    return value == "true" || value == "false";
+}
+
 constexpr Description kDescriptions[] = {
     {Setting::Channel, "channel", "desktop"},
     {Setting::AppId, "app_id"},
     {Setting::ProjectId, "project_id"},
     {Setting::DebugLog, "debug_log", "false"},
     {Setting::CertificateFile, "certificate_file"},
-    {Setting::RegionDrawing, "region_drawing", "true"},
+    {Setting::RegionDrawing, "region_drawing", "true", "", "", isSwitch},
     {Setting::Renderer, "renderer"},
 
     {Setting::ConfigurationServer, "configuration_server", "", "https://"},

@@ -190,12 +190,14 @@ TEST(Settings, AFileAppliesWholeOrNotAtAll) {
     support::writeDataFile("unknown", "channel=vivo\ncolour=red\n");
     support::writeDataFile("broken", "channel\n");
     support::writeDataFile("printable", "store_scramble_key=13071d02190e1541\n");
+    support::writeDataFile("switch", "region_drawing=no\n");
     support::writeDataFile("good", "# A comment\r\n\r\n channel = oppo \r\ncash_salt=a=b");
 
     EXPECT_EQ(Settings::loadFile("unknown"), "unknown, line 2: unknown setting 'colour'");
     EXPECT_EQ(Settings::loadFile("broken"), "broken, line 1: expected key=value");
     EXPECT_EQ(Settings::loadFile("printable"),
               "printable, line 1: '13071d02190e1541' is no usable value of store_scramble_key");
+    EXPECT_EQ(Settings::loadFile("switch"), "switch, line 1: 'no' is no usable value of region_drawing");
     EXPECT_NE(Settings::loadFile("missing"), std::nullopt);
     EXPECT_EQ(Settings::get(Setting::Channel), "desktop");
 

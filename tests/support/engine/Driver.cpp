@@ -1,7 +1,7 @@
 #include "tests/support/engine/Driver.h"
 
+#include "engine/backend/Offscreen.h"
 #include "engine/backend/Pictures.h"
-#include "engine/backend/Screenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -75,8 +75,11 @@ Scene* Driver::openScene() {
 }
 
 void Driver::step(float seconds) {
-    if (stage().isFrameLoopRunning())
-        stage().advance(seconds);
+    if (!stage().isFrameLoopRunning())
+        return;
+    stage().advance(seconds);
+    if (mAfterEachFrame)
+        mAfterEachFrame();
 }
 
 void Driver::advance(float seconds) {
@@ -168,9 +171,13 @@ Vec2 Driver::middleOf(const Node* node) {
 }
 
 Bitmap Driver::screenshot() const {
+    constexpr int kDensity = 2;
     DrawList list;
     stage().render(list);
-    return backend::screenshot(list, visibleSize());
+    if (!mScreen || mScreen->design() != visibleSize())
+        mScreen = std::make_unique<backend::Offscreen>(visibleSize(), kDensity);
+    mScreen->draw(list);
+    return backend::halved(mScreen->picture());
 }
 
 void Driver::saveScreenshot(const std::string& path) const {

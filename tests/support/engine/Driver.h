@@ -4,6 +4,10 @@
 
 #include <map>
 
+namespace engine::backend {
+class Offscreen;
+}
+
 namespace engine::testing {
 
 /// Plays the stage without a window, on a clock that moves only when told to. While it exists, a missing or malformed
@@ -24,6 +28,8 @@ public:
 
     /// One frame of any length.
     void step(float seconds = kFrame);
+    /// Has a function run after each frame that the stage has taken a step in.
+    void afterEachFrame(std::function<void()> function) { mAfterEachFrame = std::move(function); }
     /// As many ordinary frames as make up the time.
     void advance(float seconds);
     /// Steps until the condition holds, and says whether it did within the limit.
@@ -67,6 +73,8 @@ public:
     [[nodiscard]] Sprite* findPicture(std::string_view file) const;
     [[nodiscard]] static Vec2 middleOf(const Node* node);
 
+    /// The screen as a window would show it, drawn at twice the size and then halved, since the software renderer does
+    /// not filter. It is drawn in the same way as the window's, from what the last screenshot left.
     [[nodiscard]] Bitmap screenshot() const;
     void saveScreenshot(const std::string& path) const;
     /// The colour of the screen at a point.
@@ -99,6 +107,8 @@ private:
 
     Heard mHeard;
     Vec2 mFinger;
+    std::function<void()> mAfterEachFrame;
+    mutable std::unique_ptr<backend::Offscreen> mScreen;
 };
 
 } // namespace engine::testing
