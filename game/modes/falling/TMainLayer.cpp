@@ -37,10 +37,8 @@ bool TMainLayer::init() {
     kzMusic::stopBackgroundMusic();
     gameData().gameMode = GameMode::FallingButtons;
 
-    Layout* background =
-        add(Layout::createFullScreen("animation/background_tetris_Z.csb"), {.z = 1, .name = "backcsb"});
-    mBackground = background;
-    if (!std::ranges::all_of(kPlaces, [background](const char* path) { return background->part(path) != nullptr; }))
+    mBackground = add(Layout::createFullScreen("animation/background_tetris_Z.csb"), {.z = 1, .name = "backcsb"});
+    if (!std::ranges::all_of(kPlaces, [this](const char* path) { return mBackground->part(path) != nullptr; }))
         return false;
     mNextNode = mBackground->find("Node_next");
     gameData().fallBasePos = mBackground->find("di")->position() + kDownToFloor;
