@@ -1,6 +1,7 @@
 #include "game/pages/Gifts.h"
 
 #include "game/pages/PageParts.h"
+#include "game/pages/PausePage.h"
 #include "game/pages/PayScene.h"
 #include "game/pages/WeightedDraw.h"
 #include "game/toolkit/Toolkit.h"
@@ -48,10 +49,8 @@ void announceGift(Node* line, int amount) {
 } // namespace
 
 bool pages::closePausePage() {
-    Node* pausePage = runningScene()->child("pauselayer");
-    if (!pausePage)
+    if (!::closePausePage())
         return false;
-    pausePage->removeFromParent();
     ADManager::closeAd("pause_banner");
     return true;
 }
@@ -139,7 +138,7 @@ void PayScene::getLevelWinReward() {
 }
 
 void PayScene::prefFreeDiamond() {
-    closePausePage();
+    pages::closePausePage();
     if (gameData().restartBanner)
         openBannerAt(kRestartBanner, 0.4);
     openGiftBox([this] { cubeGift(); });

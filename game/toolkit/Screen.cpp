@@ -1,10 +1,10 @@
 #include "game/toolkit/Screen.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
 #include "game/data/GameData.h"
 #include "game/toolkit/AppLinks.h"
+#include "sdk/core/Log.h"
 
 using namespace engine;
 
@@ -24,7 +24,7 @@ Scene* sceneOf(Node* layer) {
     // A screen that could not be built would be empty and have no way out. Not at once: whoever is creating this
     // scene has yet to put it on the stage.
     if (!layer) {
-        engine::log("A screen could not be built; back to the menu");
+        zuviru::logError("game", "A screen could not be built; back to the menu");
         scene->run(call(backToMain));
     }
     scene->add(layer, {.z = 1, .name = "mainlayer"});

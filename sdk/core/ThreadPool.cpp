@@ -8,8 +8,6 @@
 namespace zuviru {
 namespace {
 
-constexpr int kWorkerCount = 10;
-
 void runGuarded(const std::function<void()>& job) {
     try {
         job();

@@ -8,9 +8,11 @@
 
 namespace zuviru {
 
-/// The process-wide pool of ten workers. Jobs start in order of arrival.
+/// The process-wide pool of workers. Jobs start in order of arrival.
 class ThreadPool {
 public:
+    static constexpr int kWorkerCount = 10;
+
     static ThreadPool* getInstance();
 
     void addTask(std::function<void()> job);

@@ -33,10 +33,6 @@ Label* createGoalLabel(int target) {
     return bannerLabel("mubiao", "Goal:%d", target);
 }
 
-Action swellAndFade(float hold) {
-    return sequence(delay(0.2f), scaleTo(0.2f, 1.2f), scaleTo(0.2f, 1), delay(hold), fadeOut(0.3f));
-}
-
 void announceLevel(int level) {
     if (level == 1)
         kzMusic::playEffect("video/ReadyGo.mp3");
@@ -54,7 +50,9 @@ void showLevelBanner(Node* parent, Vec2 start, int level, int target, int z) {
 
     Label* goal = parent->add(createGoalLabel(target), {.at = start - Vec2{0, kGoalDrop}, .z = z});
     goal->setAnchor({0.5f, 1});
-    goal->run(sequence(moveBy(0.3f, {0, kBannerRise}), swellAndFade(), removeSelf()));
+    // Once it has risen, the goal swells once to draw the eye.
+    goal->run(sequence(moveBy(0.3f, {0, kBannerRise}), delay(0.2f), scaleTo(0.2f, 1.2f), scaleTo(0.2f, 1), delay(0.5f),
+                       fadeOut(0.3f), removeSelf()));
 }
 
 void openLevelWinAd(int level) {

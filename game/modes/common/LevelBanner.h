@@ -12,9 +12,6 @@
 [[nodiscard]] engine::Label* createLevelLabel(int level);
 [[nodiscard]] engine::Label* createGoalLabel(int target);
 
-/// How a banner's second line draws the eye once it has risen: it swells once, holds and fades.
-[[nodiscard]] engine::Action swellAndFade(float hold = 0.5f);
-
 /// Reports that a level has begun; the first does so with a fanfare.
 void announceLevel(int level);
 

@@ -20,6 +20,10 @@ constexpr const char* kPlaces[] = {"Node_next/NextOne", "di",     "Node_1", "lev
 constexpr Vec2 kDownToFloor{0, -430};
 constexpr float kHeldScale = 0.95f;
 constexpr float kPageCentreY = 570;
+// The screen has no numbers of its own among the game's buttons: its entry is counted as one into Tap & Pop, and its
+// revive for diamonds as Tap & Pop's.
+constexpr kz::Click kEntry = kz::Click::EnterStars;
+constexpr kz::Click kReviveForDiamonds = kz::Click::StarsRevive;
 
 constexpr std::pair<const char*, void (TSceneManage::*)()> kMoveButtons[] = {
     {"Button_left", &TSceneManage::MoveLeft},
@@ -33,14 +37,12 @@ constexpr std::pair<const char*, void (TSceneManage::*)()> kMoveButtons[] = {
 bool TMainLayer::init() {
     setTag(kz::kGameLayerTag);
     kz::xialuoUMCount(kz::WellClick::Home);
-    kz::clickUMCount(kz::Click::EnterStars);
+    kz::clickUMCount(kEntry);
     kzMusic::stopBackgroundMusic();
     gameData().gameMode = GameMode::FallingButtons;
 
-    Layout* background =
-        add(Layout::createFullScreen("animation/background_tetris_Z.csb"), {.z = 1, .name = "backcsb"});
-    mBackground = background;
-    if (!std::ranges::all_of(kPlaces, [background](const char* path) { return background->part(path) != nullptr; }))
+    mBackground = add(Layout::createFullScreen("animation/background_tetris_Z.csb"), {.z = 1, .name = "backcsb"});
+    if (!std::ranges::all_of(kPlaces, [this](const char* path) { return mBackground->part(path) != nullptr; }))
         return false;
     mNextNode = mBackground->find("Node_next");
     gameData().fallBasePos = mBackground->find("di")->position() + kDownToFloor;
@@ -160,7 +162,7 @@ void TMainLayer::FaildPage() {
     zuviru::ad::ADManager::closeAd(Logic::kPageAd);
 
     const auto forDiamonds = [this](FailPage* page) {
-        kz::clickUMCount(kz::Click::StarsRevive);
+        kz::clickUMCount(kReviveForDiamonds);
         if (!FailPage::payForRevive())
             return;
         page->removeFromParent();

@@ -4,6 +4,10 @@
 #include "game/modes/falling/TSceneManage.h"
 #include "game/toolkit/Screen.h"
 
+namespace engine {
+class Layout;
+} // namespace engine
+
 /// The screen of Classic Well: a `TSceneManage` with its buttons and displays, and its pause and fail pages.
 class TMainLayer : public engine::Layer {
 public:
@@ -34,7 +38,7 @@ private:
     void revive();
     void onKeyReleased(engine::Key key);
 
-    engine::Node* mBackground = nullptr;
+    engine::Layout* mBackground = nullptr;
     engine::Node* mNextNode = nullptr;
     BoxNode* mNextBox = nullptr;
     engine::TextNode* mLevelLabel = nullptr;

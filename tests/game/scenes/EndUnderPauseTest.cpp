@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(, EndUnderPause, ::testing::ValuesIn(allEndings()), [](
 
 TEST_P(EndUnderPause, ShowsTheEndPageAfterAResume) {
     skipTutorials();
-    GetParam().mode.endSlowly(*this);
+    ASSERT_NO_FATAL_FAILURE(GetParam().mode.endSlowly(*this));
     BaseManage* game = manager();
     ASSERT_NE(game, nullptr);
     ASSERT_FALSE(game->hasEnded()) << "the move is still being played out";

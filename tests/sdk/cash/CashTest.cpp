@@ -154,7 +154,7 @@ TEST_F(CashClient, AOneShotCallbackGetsExactlyOneOfManyResults) {
 
 TEST_F(CashClient, APoolThreadIsDetachedAgainOnceItsResultReachesJava) {
     server.on(kBalancePath, {.body = R"({"error": 0})"});
-    constexpr int kWorkers = 10;
+    constexpr int kWorkers = ThreadPool::kWorkerCount;
     for (int report = 0; report < kWorkers; ++report) {
         native("nativeReportBalance", 1, 1);
     }
