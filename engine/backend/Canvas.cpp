@@ -11,7 +11,10 @@ bool operator==(const SDL_Rect& a, const SDL_Rect& b) {
 
 } // namespace
 
-Canvas::Canvas(Renderer& renderer, bool regionDrawing) : mRenderer(renderer), mRegionDrawing(regionDrawing) {}
+// Mesa's OpenGL, drawing under a clip into the kept picture, leaves pieces of earlier frames where the software
+// renderer, which the pixel tests hold to the frame drawn whole, does not. So every other renderer draws whole.
+Canvas::Canvas(Renderer& renderer, bool regionDrawing)
+    : mRenderer(renderer), mRegionDrawing(regionDrawing && renderer.isSoftware()) {}
 
 bool Canvas::isRegionDrawingOn() {
     return zuviru::Settings::get(zuviru::Setting::RegionDrawing) == "true";

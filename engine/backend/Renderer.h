@@ -16,6 +16,7 @@ public:
     explicit Renderer(SDL_Renderer* renderer);
 
     [[nodiscard]] SDL_Renderer* sdl() const { return mRenderer.get(); }
+    [[nodiscard]] bool isSoftware() const { return mIsSoftware; }
 
     /// Draws the area of `design` units into `viewport`, which is in pixels, and black around it.
     void draw(const DrawList& list, Size design, const SDL_Rect& viewport);
