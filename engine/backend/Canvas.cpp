@@ -63,7 +63,7 @@ SDL_Texture* Canvas::picture(int width, int height) {
     mWidth = width;
     mHeight = height;
     // The format of a window, and of the surface that a screenshot is drawn on, so that blending rounds alike.
-    mPicture.reset(SDL_CreateTexture(mRenderer.sdl(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, width, height));
+    mPicture.reset(SDL_CreateTexture(mRenderer.sdl(), kScreenFormat, SDL_TEXTUREACCESS_TARGET, width, height));
     if (mPicture)
         SDL_SetTextureScaleMode(mPicture.get(), SDL_ScaleModeNearest);
     return mPicture.get();

@@ -8,8 +8,7 @@ namespace engine::backend {
 
 struct Offscreen::Parts {
     Parts(int width, int height, bool regionDrawing)
-        : area{0, 0, width, height},
-          surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)),
+        : area{0, 0, width, height}, surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kScreenFormat)),
           renderer(SDL_CreateSoftwareRenderer(surface.get())), canvas(renderer, regionDrawing) {}
 
     SDL_Rect area;

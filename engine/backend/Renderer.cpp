@@ -23,6 +23,15 @@ SDL_Vertex halfway(const SDL_Vertex& a, const SDL_Vertex& b) {
     return {middle(a.position, b.position), a.color, middle(a.tex_coord, b.tex_coord)};
 }
 
+Uint32 outputFormat(SDL_Renderer* renderer) {
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    if (SDL_Texture* target = SDL_GetRenderTarget(renderer))
+        SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
+    else if (SDL_Window* window = SDL_RenderGetWindow(renderer))
+        format = SDL_GetWindowPixelFormat(window);
+    return format;
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : mRenderer(renderer) {
@@ -39,6 +48,7 @@ void Renderer::begin() {
     std::erase_if(mUploads, [](const auto& upload) { return upload.first.expired(); });
     SDL_SetRenderDrawColor(sdl(), 0, 0, 0, kOpaque);
     SDL_RenderSetClipRect(sdl(), nullptr);
+    mOutputFormat = outputFormat(sdl());
 }
 
 void Renderer::draw(const DrawList& list, Size design, const SDL_Rect& viewport) {
@@ -81,6 +91,7 @@ void Renderer::append(const Material& material, std::span<const Vertex> corners,
     float shrunk = material.texture ? shrinkage(*material.texture, corners, toPixels) : 1;
     for (; shrunk > kMostShrinkage && state.level + 1 < kLevelCount; shrunk /= 2)
         ++state.level;
+    state.covers = covers(material, state.level, corners);
     if (state != mState) {
         flush();
         mState = state;
@@ -102,6 +113,16 @@ void Renderer::append(const Material& material, std::span<const Vertex> corners,
     // the edges. An empty triangle keeps polygons apart, so that each is filled alike whatever is drawn beside it.
     if (mIsSoftware && !material.texture)
         mIndices.insert(mIndices.end(), {first, first, first});
+}
+
+/// The software renderer fills a blended triangle into a picture of its own first and blends that on; one that needs no
+/// blending, of a picture in the output's format, it fills straight onto the output, which is the same pixels.
+bool Renderer::covers(const Material& material, int level, std::span<const Vertex> corners) {
+    if (!mIsSoftware || !material.texture || material.blend != Blend::Normal ||
+        !std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color == Color(); }))
+        return false;
+    const Upload* uploaded = upload(material.texture, level);
+    return uploaded && uploaded->isOpaque && mOutputFormat == kScreenFormat;
 }
 
 /// SDL's software renderer overflows on a large triangle of a large picture, so long edges are halved for it.
@@ -129,8 +150,11 @@ void Renderer::appendInPieces(std::array<int, 3> triangle) {
 
 void Renderer::flush() {
     if (const Material* material = std::exchange(mState.material, nullptr)) {
-        const SDL_BlendMode blend = material->blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-        SDL_Texture* texture = material->texture ? upload(material->texture, mState.level) : nullptr;
+        const SDL_BlendMode blend = mState.covers                        ? SDL_BLENDMODE_NONE
+                                    : material->blend == Blend::Additive ? SDL_BLENDMODE_ADD
+                                                                         : SDL_BLENDMODE_BLEND;
+        const Upload* uploaded = material->texture ? upload(material->texture, mState.level) : nullptr;
+        SDL_Texture* texture = uploaded ? uploaded->texture.get() : nullptr;
         if (texture)
             SDL_SetTextureBlendMode(texture, blend);
         SDL_SetRenderDrawBlendMode(sdl(), blend);
@@ -143,19 +167,29 @@ void Renderer::flush() {
     mIndices.clear();
 }
 
-SDL_Texture* Renderer::upload(const Ref<Texture>& texture, int level) {
+const Renderer::Upload* Renderer::upload(const Ref<Texture>& texture, int level) {
     auto& uploaded = mUploads[texture][level];
     if (!uploaded) {
         Bitmap bitmap = texture->paint();
         for (int i = 0; i < level; ++i)
             bitmap = halved(bitmap);
         bleedEdges(bitmap);
-        uploaded.emplace(SDL_CreateTexture(sdl(), kPixelFormat, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
-        SDL_UpdateTexture(uploaded->get(), nullptr, bitmap.pixels.data(),
-                          bitmap.width * static_cast<int>(sizeof(Color)));
-        SDL_SetTextureScaleMode(uploaded->get(), SDL_ScaleModeLinear);
+        const bool isOpaque = std::ranges::all_of(bitmap.pixels, [](Color pixel) { return pixel.a == kOpaque; });
+        const Uint32 format = isOpaque && mIsSoftware ? kScreenFormat : kPixelFormat;
+        const int pitch = bitmap.width * static_cast<int>(sizeof(Color));
+        if (format != kPixelFormat) {
+            std::vector<Color> converted(bitmap.pixels.size());
+            SDL_ConvertPixels(bitmap.width, bitmap.height, kPixelFormat, bitmap.pixels.data(), pitch, format,
+                              converted.data(), pitch);
+            bitmap.pixels = std::move(converted);
+        }
+        uploaded.emplace(Upload{Handle<SDL_Texture, SDL_DestroyTexture>(SDL_CreateTexture(
+                                    sdl(), format, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height)),
+                                isOpaque});
+        SDL_UpdateTexture(uploaded->texture.get(), nullptr, bitmap.pixels.data(), pitch);
+        SDL_SetTextureScaleMode(uploaded->texture.get(), SDL_ScaleModeLinear);
     }
-    return uploaded->get();
+    return uploaded->texture ? &*uploaded : nullptr;
 }
 
 } // namespace engine::backend

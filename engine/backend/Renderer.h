@@ -30,24 +30,34 @@ public:
 private:
     /// SDL filters between neighbouring pixels only, so a picture drawn much smaller is taken from a halved copy.
     static constexpr int kLevelCount = 4;
-    using Levels = std::array<std::optional<Handle<SDL_Texture, SDL_DestroyTexture>>, kLevelCount>;
+    struct Upload {
+        Handle<SDL_Texture, SDL_DestroyTexture> texture;
+        /// Every pixel is opaque; the software renderer then holds it in the format of the screen.
+        bool isOpaque = false;
+    };
+    using Levels = std::array<std::optional<Upload>, kLevelCount>;
 
     struct State {
         const Material* material = nullptr;
         int level = 0;
+        /// An opaque picture in an opaque ink covers what lies under it, so it needs no blending.
+        bool covers = false;
 
         friend bool operator==(const State&, const State&) = default;
     };
 
     void begin();
     void append(const Material& material, std::span<const Vertex> corners, const Transform& toPixels);
+    [[nodiscard]] bool covers(const Material& material, int level, std::span<const Vertex> corners);
     void appendInPieces(std::array<int, 3> triangle);
     void flush();
-    SDL_Texture* upload(const Ref<Texture>& texture, int level);
+    const Upload* upload(const Ref<Texture>& texture, int level);
 
     Handle<SDL_Renderer, SDL_DestroyRenderer> mRenderer;
     std::map<std::weak_ptr<Texture>, Levels, std::owner_less<>> mUploads;
     bool mIsSoftware = false;
+    /// The format of the pixels drawn on, or unknown.
+    Uint32 mOutputFormat = SDL_PIXELFORMAT_UNKNOWN;
     State mState;
     std::vector<SDL_Vertex> mVertices;
     std::vector<int> mIndices;

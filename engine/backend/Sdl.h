@@ -20,6 +20,9 @@ using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 /// The order of a `Color`'s bytes.
 inline constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
 
+/// The format of a window's pixels, and so of the canvas that keeps a picture of them.
+inline constexpr Uint32 kScreenFormat = SDL_PIXELFORMAT_RGB888;
+
 /// The bytes must outlive the stream.
 inline SDL_RWops* streamOf(std::string_view bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -185,6 +185,33 @@ TEST_F(RegionDrawing, KeepsEveryPixelOfAWholeDrawing) {
     expectSamePixels(90);
 }
 
+TEST_F(RegionDrawing, DrawsOpaquePicturesAsItDrawsTranslucentOnes) {
+    // A chequered picture shows any texel that lands elsewhere: over the whole screen, plain, tinted, fading and
+    // upright.
+    constexpr int kSide = 16;
+    Bitmap chequer{kSide, kSide, {}};
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            chequer.pixels.push_back((x / 2 + y / 2) % 2 ? Color{230, 40, 90} : Color{20, 200, 120});
+    ASSERT_TRUE(backend::savePng(chequer, files::writableFolder() + "chequer.png"));
+
+    Sprite* background = scene->add(Sprite::create("chequer.png"), {.at = Vec2(visibleSize().width / 2, 500)});
+    background->setScale(visibleSize().width / kSide);
+    for (int i = 0; i < 3; ++i) {
+        Sprite* sprite = scene->add(Sprite::create("chequer.png"), {.at = Vec2(120 + i * 150, 250 + i * 200)});
+        sprite->setScale(1.5f + static_cast<float>(i) * 2.2f);
+        sprite->run(forever(sequence(moveBy(0.6f, {29, 17}), rotateBy(0.4f, 20 + 35 * i), moveBy(0.5f, {-29, -17}))));
+    }
+    scene->add(Sprite::create("chequer.png"), {.at = Vec2(300, 900)})->setColor(Color{120, 220, 255});
+    // Upright and a texel to a pixel, and then half a pixel off.
+    Node* upright = scene->add(Sprite::create("chequer.png"), {.at = Vec2(200, 800)});
+    upright->run(forever(sequence(moveBy(0.3f, {24, -8}), moveBy(0.2f, {0.5f, 0}), moveBy(0.3f, {-24.5f, 8}))));
+    Sprite* fading = scene->add(Sprite::create("chequer.png"), {.at = Vec2(450, 700)});
+    fading->setScale(4);
+    fading->run(forever(sequence(fadeOut(0.4f), fadeIn(0.4f))));
+    expectSamePixels(60);
+}
+
 } // namespace
 } // namespace testing
 } // namespace engine
