@@ -9,12 +9,16 @@ bool operator==(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
+/// Those whose frames drawn in regions the pixel tests hold to the same frames drawn whole. OpenGL ES 2, on Mesa,
+/// gives many pixels of a region a step or two of colour apart from the whole frame's; why is not known.
+bool drawsRegionsAlike(const Renderer& renderer) {
+    return renderer.isSoftware() || renderer.name() == "opengl";
+}
+
 } // namespace
 
-// Mesa's OpenGL, drawing under a clip into the kept picture, leaves pieces of earlier frames where the software
-// renderer, which the pixel tests hold to the frame drawn whole, does not. So every other renderer draws whole.
 Canvas::Canvas(Renderer& renderer, bool regionDrawing)
-    : mRenderer(renderer), mRegionDrawing(regionDrawing && renderer.isSoftware()) {}
+    : mRenderer(renderer), mRegionDrawing(regionDrawing && drawsRegionsAlike(renderer)) {}
 
 bool Canvas::isRegionDrawingOn() {
     return zuviru::Settings::get(zuviru::Setting::RegionDrawing) == "true";
@@ -24,14 +28,14 @@ void Canvas::draw(const DrawList& list, Size design, const SDL_Rect& viewport) {
     SDL_Renderer* sdl = mRenderer.sdl();
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(sdl, &width, &height);
-    SDL_Texture* target = mRegionDrawing ? picture(width, height) : nullptr;
+    SDL_Texture* target = picture(width, height);
     if (!target || SDL_SetRenderTarget(sdl, target) != 0) {
         forget();
         mRenderer.draw(list, design, viewport);
         return;
     }
 
-    const bool sameWay = design == mDesign && viewport == mViewport;
+    const bool sameWay = mRegionDrawing && design == mDesign && viewport == mViewport;
     const auto regions =
         sameWay ? findDamage(mDrawn, list, Renderer::toPixels(design, viewport), {0, 0, viewport.w, viewport.h})
                 : std::nullopt;

@@ -9,7 +9,9 @@ namespace engine::backend {
 /// it has been shown is undefined.
 class Canvas {
 public:
-    /// Without region drawing every frame is drawn whole, straight onto the output.
+    /// Region drawing is for the renderers that keep every pixel as it is drawn whole. Without it, each frame is drawn
+    /// whole, into the picture all the same: OpenGL fills a texture with its rows in the other order than a window, and
+    /// so can put an edge that runs through pixel centres on the other side of them.
     Canvas(Renderer& renderer, bool regionDrawing);
 
     /// Whether the settings ask for region drawing.

@@ -7,12 +7,15 @@
 
 namespace engine::backend {
 
-/// A screen without a window, drawn by SDL's software renderer. Like a window's, its picture lasts from one frame to
-/// the next, so that it draws each frame the same way.
+/// A screen without a window of its own, drawn by SDL's software renderer or, on a hidden window, by another. Like a
+/// window's, its picture lasts from one frame to the next, so that it draws each frame the same way.
 class Offscreen {
 public:
     /// `density` pixels to a design unit. Region drawing is as the settings say unless asked for or against.
     Offscreen(Size design, int density, std::optional<bool> regionDrawing = std::nullopt);
+    /// Drawn by the renderer of that name on a hidden window of one pixel to a design unit, which takes a display.
+    /// Null when there is none, or no such renderer.
+    static std::unique_ptr<Offscreen> onWindow(Size design, const char* driver, bool regionDrawing);
     ~Offscreen();
 
     void draw(const DrawList& list);
@@ -23,6 +26,8 @@ public:
 
 private:
     struct Parts;
+
+    Offscreen(Size design, std::unique_ptr<Parts> parts);
 
     Size mDesign;
     std::unique_ptr<Parts> mParts;

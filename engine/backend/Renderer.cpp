@@ -36,7 +36,10 @@ Uint32 outputFormat(SDL_Renderer* renderer) {
 
 Renderer::Renderer(SDL_Renderer* renderer) : mRenderer(renderer) {
     SDL_RendererInfo info{};
-    mIsSoftware = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        mIsSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        mName = info.name;
+    }
 }
 
 Transform Renderer::toPixels(Size design, const SDL_Rect& viewport) {
@@ -103,6 +106,7 @@ void Renderer::append(const Material& material, std::span<const Vertex> corners,
         const Color color = corner.color;
         mVertices.push_back({{at.x, at.y}, {color.r, color.g, color.b, color.a}, {corner.uv.x, corner.uv.y}});
     }
+    const std::size_t earlier = mIndices.size();
     for (int i = 2; i < std::ssize(corners); ++i) {
         if (mIsSoftware && material.texture)
             appendInPieces({first, first + i - 1, first + i});
@@ -110,8 +114,12 @@ void Renderer::append(const Material& material, std::span<const Vertex> corners,
             mIndices.insert(mIndices.end(), {first, first + i - 1, first + i});
     }
     // The software renderer fills two triangles in a row that make an upright rectangle as one, which may differ at
-    // the edges. An empty triangle keeps polygons apart, so that each is filled alike whatever is drawn beside it.
-    if (mIsSoftware && !material.texture)
+    // the edges. Mesa's software rasterizer looks for rectangles in each six corners of a draw, and draws none of three
+    // triangles whose last lies on one row when they are not the rectangle that it expects. An empty triangle keeps
+    // polygons apart, so that each is filled alike whatever is drawn beside it: after every plain fill for the one,
+    // and after an odd number of triangles for the other.
+    const bool isOdd = (mIndices.size() - earlier) % 6 != 0;
+    if (mIsSoftware ? !material.texture : isOdd)
         mIndices.insert(mIndices.end(), {first, first, first});
 }
 

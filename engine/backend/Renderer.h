@@ -6,6 +6,7 @@
 
 #include <array>
 #include <map>
+#include <string_view>
 
 namespace engine::backend {
 
@@ -17,6 +18,8 @@ public:
 
     [[nodiscard]] SDL_Renderer* sdl() const { return mRenderer.get(); }
     [[nodiscard]] bool isSoftware() const { return mIsSoftware; }
+    /// The SDL driver's.
+    [[nodiscard]] std::string_view name() const { return mName; }
 
     /// Draws the area of `design` units into `viewport`, which is in pixels, and black around it.
     void draw(const DrawList& list, Size design, const SDL_Rect& viewport);
@@ -56,6 +59,7 @@ private:
     Handle<SDL_Renderer, SDL_DestroyRenderer> mRenderer;
     std::map<std::weak_ptr<Texture>, Levels, std::owner_less<>> mUploads;
     bool mIsSoftware = false;
+    std::string_view mName;
     /// The format of the pixels drawn on, or unknown.
     Uint32 mOutputFormat = SDL_PIXELFORMAT_UNKNOWN;
     State mState;

@@ -28,6 +28,16 @@ inline SDL_RWops* streamOf(std::string_view bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
+/// The index for SDL_CreateRenderer of the renderer with this name, or -1 when there is none.
+[[nodiscard]] inline int renderDriverIndex(const char* name) {
+    for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(index, &info) == 0 && SDL_strcasecmp(info.name, name) == 0)
+            return index;
+    }
+    return -1;
+}
+
 /// An empty bitmap for a null surface.
 [[nodiscard]] Bitmap toBitmap(SDL_Surface* surface);
 

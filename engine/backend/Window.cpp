@@ -50,21 +50,12 @@ bool hasGpu() {
     return false;
 }
 
-bool isRenderDriver(const std::string& name) {
-    for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
-        SDL_RendererInfo info{};
-        if (SDL_GetRenderDriverInfo(index, &info) == 0 && SDL_strcasecmp(info.name, name.c_str()) == 0)
-            return true;
-    }
-    return false;
-}
-
 /// The setting names a renderer over everything; otherwise SDL_RENDER_DRIVER does, and without a GPU the software
 /// renderer is the one to use, since OpenGL would only rasterize on the processor too, at a greater cost.
 /// False, with the reason in `problem`, for a setting that names no renderer.
 bool chooseRenderer(std::string& problem) {
     const std::string named = zuviru::Settings::get(zuviru::Setting::Renderer);
-    if (!named.empty() && !isRenderDriver(named)) {
+    if (!named.empty() && renderDriverIndex(named.c_str()) < 0) {
         problem = "there is no renderer named '" + named + "'";
         return false;
     }

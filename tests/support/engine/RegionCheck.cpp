@@ -4,14 +4,22 @@
 
 namespace engine::testing {
 
+RegionCheck::RegionCheck(Size design)
+    : mInRegions(std::make_unique<backend::Offscreen>(design, 1, true)),
+      mWhole(std::make_unique<backend::Offscreen>(design, 1, false)) {}
+
+RegionCheck::RegionCheck(Size design, const char* driver)
+    : mInRegions(backend::Offscreen::onWindow(design, driver, true)),
+      mWhole(backend::Offscreen::onWindow(design, driver, false)) {}
+
 std::string RegionCheck::drawAndCompare() {
     DrawList list;
     stage().render(list);
-    mInRegions.draw(list);
-    mWhole.draw(list);
-    if (mInRegions.showsTheSame(mWhole))
+    mInRegions->draw(list);
+    mWhole->draw(list);
+    if (mInRegions->showsTheSame(*mWhole))
         return {};
-    const Bitmap kept = mInRegions.picture(), drawn = mWhole.picture();
+    const Bitmap kept = mInRegions->picture(), drawn = mWhole->picture();
     std::size_t first = 0, count = 0;
     for (std::size_t i = 0; i < kept.pixels.size(); ++i) {
         if (kept.pixels[i] != drawn.pixels[i] && count++ == 0)

@@ -2,6 +2,7 @@
 
 #include "engine/backend/Offscreen.h"
 
+#include <memory>
 #include <string>
 
 namespace engine::testing {
@@ -10,13 +11,17 @@ namespace engine::testing {
 /// on one that draws it whole, one pixel to a design unit, to show that they agree.
 class RegionCheck {
 public:
-    explicit RegionCheck(Size design) : mInRegions(design, 1, true), mWhole(design, 1, false) {}
+    /// With SDL's software renderer.
+    explicit RegionCheck(Size design);
+    /// With the renderer of that name, on hidden windows. Not ready where there is no display or no such renderer.
+    RegionCheck(Size design, const char* driver);
 
+    [[nodiscard]] bool isReady() const { return mInRegions && mWhole; }
     /// Empty when every pixel is the same; otherwise where the first difference is, and how many there are.
     [[nodiscard]] std::string drawAndCompare();
 
 private:
-    backend::Offscreen mInRegions, mWhole;
+    std::unique_ptr<backend::Offscreen> mInRegions, mWhole;
 };
 
 } // namespace engine::testing
