@@ -113,7 +113,7 @@ class Figures:
     def launches(self):
         # In turns, so that a busy moment weighs on all three.
         rounds = [(launch(lambda: self.start_floor("opengl")), launch(lambda: self.start_game("opengl")),
-                   launch(self.start_game)) for _ in range(LAUNCHES)]
+                   launch(lambda: self.start_game("software"))) for _ in range(LAUNCHES)]
         floors, opengl_games, games = zip(*rounds)
         floor, opengl, chosen = quickest(floors), quickest(opengl_games), quickest(games)
         ran_opengl, ran = renderer_of(opengl_games[-1][1]), renderer_of(games[-1][1])

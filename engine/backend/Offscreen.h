@@ -13,8 +13,8 @@ class Offscreen {
 public:
     /// `density` pixels to a design unit. Region drawing is as the settings say unless asked for or against.
     Offscreen(Size design, int density, std::optional<bool> regionDrawing = std::nullopt);
-    /// Drawn by the renderer of that name on a hidden window of one pixel to a design unit, which takes a display.
-    /// Null when there is none, or no such renderer.
+    /// Drawn by the renderer of that name on a hidden window of one pixel to a design unit, on a display or on SDL's
+    /// offscreen video. Null when SDL can make neither, or no such renderer.
     static std::unique_ptr<Offscreen> onWindow(Size design, const char* driver, bool regionDrawing);
     ~Offscreen();
 

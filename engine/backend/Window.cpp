@@ -116,8 +116,7 @@ Vec2 Window::toDesign(int x, int y, Size design) const {
 }
 
 std::string Window::rendererName() const {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(mRenderer.sdl(), &info) == 0 ? info.name : "unknown";
+    return mRenderer.name().empty() ? "unknown" : std::string(mRenderer.name());
 }
 
 } // namespace engine::backend

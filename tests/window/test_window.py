@@ -134,7 +134,10 @@ class Window(unittest.TestCase):
         loads_opengl = lambda game: bool(OPENGL_LIBRARY.search(Path(f"/proc/{game.process.pid}/maps").read_text()))
         plain = self.desktop.environment
         # Chosen for a machine without a GPU, asked for by the environment, and by the setting over the environment.
+        has_gpu = any(Path("/dev/dri").glob("renderD*"))
         for settings, driver in (("", None), ("", "software"), ("renderer=software", "opengl")):
+            if has_gpu and driver is None:
+                continue
             with self.subTest(settings=settings, driver=driver):
                 self.desktop.environment = plain | ({"SDL_RENDER_DRIVER": driver} if driver else {})
                 game = self.desktop.start_game("menu", settings=settings)
