@@ -2,11 +2,14 @@
 
 #include "engine/backend/Renderer.h"
 
+#include <cstdint>
+
 namespace engine::backend {
 
 /// Keeps the last frame's picture in a texture of the output's size, so that a new frame redraws only where its
 /// pixels can differ from it. The picture is handed to the output whole each time, since what an output holds after
-/// it has been shown is undefined.
+/// it has been shown is undefined. What lies under the changes, once it has stayed the same for a while, is kept in a
+/// second texture, and copied from there rather than drawn again.
 class Canvas {
 public:
     /// Without region drawing every frame is drawn whole, straight onto the output.
@@ -23,11 +26,25 @@ public:
 private:
     /// Null when the output size has changed or no texture can be drawn on.
     SDL_Texture* picture(int width, int height);
+    /// Keeps the list's first polygons in the backdrop once they have stayed the same for a while, more of them when
+    /// more have, and mends it or lets it go when one of them changes.
+    void followBackdrop(const DrawList& list, bool sameWay, Size design, const SDL_Rect& viewport);
+    /// Redraws the backdrop where the list's first polygons differ from those that it shows, or the `same` first that
+    /// have not changed; lets it go when they differ too much.
+    void mendBackdrop(const DrawList& list, std::size_t same, Size design, const SDL_Rect& viewport);
+    void dropBackdrop();
 
     Renderer& mRenderer;
     bool mRegionDrawing;
     Handle<SDL_Texture, SDL_DestroyTexture> mPicture;
     int mWidth = 0, mHeight = 0;
+    /// Most of a frame that changes little is what lies under its changes, which the backdrop shows, drawn once.
+    Handle<SDL_Texture, SDL_DestroyTexture> mBackdrop;
+    /// The polygons that the backdrop shows, the first of the shown list; none when it shows nothing.
+    DrawList mBackdropList;
+    /// How many first polygons have stayed the same through the last `mSteadyFrames` frames.
+    std::size_t mSteadyStart = SIZE_MAX;
+    int mSteadyFrames = 0;
     /// What the picture shows, and how it was drawn.
     DrawList mDrawn;
     Size mDesign;

@@ -51,30 +51,40 @@ void Renderer::begin() {
     mOutputFormat = outputFormat(sdl());
 }
 
-void Renderer::draw(const DrawList& list, Size design, const SDL_Rect& viewport) {
+void Renderer::draw(const DrawList& list, Size design, const SDL_Rect& viewport, std::size_t polygons) {
     begin();
     SDL_RenderClear(sdl());
     SDL_RenderSetViewport(sdl(), &viewport);
     const Transform transform = toPixels(design, viewport);
-    list.forEachPolygon([&](const Material& material, auto corners) { append(material, corners, transform); });
+    std::size_t index = 0;
+    list.forEachPolygon([&](const Material& material, auto corners) {
+        if (index++ < polygons)
+            append(material, corners, transform);
+    });
     flush();
 }
 
-void Renderer::redraw(const DrawList& list, Size design, const SDL_Rect& viewport, std::span<const PixelBox> regions) {
+void Renderer::redraw(const DrawList& list, Size design, const SDL_Rect& viewport, std::span<const PixelBox> regions,
+                      const Backdrop& backdrop) {
     begin();
     SDL_RenderSetViewport(sdl(), &viewport);
     const Transform transform = toPixels(design, viewport);
     const PixelBox screen{0, 0, viewport.w, viewport.h};
     std::vector<PixelBox> bounds;
     list.forEachPolygon([&](const Material&, std::span<const Vertex> corners) {
-        bounds.push_back(pixelBounds(corners, transform, screen));
+        bounds.push_back(bounds.size() < backdrop.polygons ? PixelBox() : pixelBounds(corners, transform, screen));
     });
     for (const PixelBox& region : regions) {
-        // A clear ignores the clip, so the background is filled instead.
         const SDL_Rect clip{region.left, region.top, region.right - region.left, region.bottom - region.top};
         SDL_RenderSetClipRect(sdl(), &clip);
-        SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(sdl(), &clip);
+        if (backdrop.picture) {
+            const SDL_Rect from{clip.x + viewport.x, clip.y + viewport.y, clip.w, clip.h};
+            SDL_RenderCopy(sdl(), backdrop.picture, &from, &clip);
+        } else {
+            // A clear ignores the clip, so the background is filled instead.
+            SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(sdl(), &clip);
+        }
         auto polygonBounds = bounds.begin();
         list.forEachPolygon([&](const Material& material, auto corners) {
             if ((polygonBounds++)->intersects(region))

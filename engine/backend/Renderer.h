@@ -5,6 +5,7 @@
 #include "engine/graphics/DrawList.h"
 
 #include <array>
+#include <cstdint>
 #include <map>
 
 namespace engine::backend {
@@ -18,10 +19,19 @@ public:
     [[nodiscard]] SDL_Renderer* sdl() const { return mRenderer.get(); }
     [[nodiscard]] bool isSoftware() const { return mIsSoftware; }
 
-    /// Draws the area of `design` units into `viewport`, which is in pixels, and black around it.
-    void draw(const DrawList& list, Size design, const SDL_Rect& viewport);
-    /// Draws only inside `regions`, which count from the viewport's corner, over what the output holds.
-    void redraw(const DrawList& list, Size design, const SDL_Rect& viewport, std::span<const PixelBox> regions);
+    /// A picture of the output's size with a list's first polygons drawn on it whole, as `draw` draws them.
+    struct Backdrop {
+        SDL_Texture* picture = nullptr;
+        std::size_t polygons = 0;
+    };
+
+    /// Draws the area of `design` units into `viewport`, which is in pixels, and black around it: the list's first
+    /// `polygons`, or all of it.
+    void draw(const DrawList& list, Size design, const SDL_Rect& viewport, std::size_t polygons = SIZE_MAX);
+    /// Draws only inside `regions`, which count from the viewport's corner, over what the output holds. What the
+    /// backdrop shows is copied from it rather than drawn again.
+    void redraw(const DrawList& list, Size design, const SDL_Rect& viewport, std::span<const PixelBox> regions,
+                const Backdrop& backdrop);
     /// How design units become pixels of a viewport, from its top left corner.
     [[nodiscard]] static Transform toPixels(Size design, const SDL_Rect& viewport);
     /// For when the device has lost them.

@@ -207,6 +207,21 @@ PixelBox pixelBounds(std::span<const Vertex> corners, const Transform& toPixels,
     return box.empty() ? PixelBox() : box;
 }
 
+std::size_t sameStart(const DrawList& before, const DrawList& after) {
+    std::vector<std::pair<const Material*, std::span<const Vertex>>> old;
+    before.forEachPolygon(
+        [&old](const Material& material, std::span<const Vertex> corners) { old.emplace_back(&material, corners); });
+    std::size_t same = 0;
+    bool differs = false;
+    after.forEachPolygon([&](const Material& material, std::span<const Vertex> corners) {
+        differs = differs || same == old.size() || !(material == *old[same].first) ||
+                  !std::ranges::equal(corners, old[same].second);
+        if (!differs)
+            ++same;
+    });
+    return same;
+}
+
 std::optional<std::vector<PixelBox>> findDamage(const DrawList& before, const DrawList& after,
                                                 const Transform& toPixels, const PixelBox& screen) {
     const std::vector<Shape> old = shapesOf(before), now = shapesOf(after);

@@ -162,12 +162,13 @@ TEST(Damage, BoundsStayOnTheScreen) {
 class RegionDrawing : public EngineTest {
 protected:
     void expectSamePixels(int frames) {
-        RegionCheck check(visibleSize());
         for (int frame = 0; frame < frames; ++frame) {
             step();
             ASSERT_EQ(check.drawAndCompare(), "") << "frame " << frame;
         }
     }
+
+    RegionCheck check{visibleSize()};
 };
 
 TEST_F(RegionDrawing, KeepsEveryPixelOfAWholeDrawing) {
@@ -210,6 +211,29 @@ TEST_F(RegionDrawing, DrawsOpaquePicturesAsItDrawsTranslucentOnes) {
     fading->setScale(4);
     fading->run(forever(sequence(fadeOut(0.4f), fadeIn(0.4f))));
     expectSamePixels(60);
+}
+
+TEST_F(RegionDrawing, KeepsWhatLiesUnderTheChangesAsItChanges) {
+    // The ground under a bobbing picture stays the same long enough to be kept aside; then it changes colour, gains a
+    // picture below the one it had and loses it, each time for a frame, and at last moves for good.
+    const std::string file = picture("square.png", 64, 64, Color{200, 120, 40, 180});
+    Node* ground = scene->add(Node::create());
+    ground->add(ColorLayer::create(Color{40, 60, 80}, visibleSize()));
+    Sprite* under = ground->add(Sprite::create(file), {.at = Vec2(200, 400)});
+    under->setScale(3);
+    Sprite* bobbing = scene->add(Sprite::create(file), {.at = Vec2(220, 420)});
+    bobbing->run(forever(sequence(moveBy(0.3f, {5.3f, 3.1f}), moveBy(0.3f, {-5.3f, -3.1f}))));
+    expectSamePixels(45);
+
+    under->setColor(Color{120, 220, 255});
+    expectSamePixels(40);
+    Sprite* below = ground->add(Sprite::create(file), -1);
+    below->setPosition({180, 380});
+    expectSamePixels(40);
+    below->removeFromParent();
+    expectSamePixels(40);
+    under->run(forever(sequence(moveBy(0.4f, {-7.7f, 2.9f}), moveBy(0.4f, {7.7f, -2.9f}))));
+    expectSamePixels(40);
 }
 
 } // namespace
