@@ -60,17 +60,16 @@ void Canvas::draw(const DrawList& list, Size design, const SDL_Rect& viewport) {
     SDL_GetRendererOutputSize(sdl, &width, &height);
     SDL_Texture* target = mRegionDrawing ? picture(width, height) : nullptr;
     const bool sameWay = design == mDesign && viewport == mViewport;
+    DrawList seen = target ? mRenderer.seen(list, design, viewport) : DrawList();
     if (target)
-        followBackdrop(list, sameWay, design, viewport);
+        followBackdrop(list, seen, sameWay, design, viewport);
     if (!target || SDL_SetRenderTarget(sdl, target) != 0) {
         forget();
         mRenderer.draw(list, design, viewport);
         return;
     }
 
-    const auto regions =
-        sameWay ? findDamage(mDrawn, list, Renderer::toPixels(design, viewport), {0, 0, viewport.w, viewport.h})
-                : std::nullopt;
+    const auto regions = sameWay ? findDamage(mDrawn, seen, {}, {0, 0, viewport.w, viewport.h}) : std::nullopt;
     if (regions) {
         const std::size_t under = mBackdropList.polygonCount();
         const Renderer::Backdrop backdrop{under > 0 ? mBackdrop.get() : nullptr, under};
@@ -78,7 +77,7 @@ void Canvas::draw(const DrawList& list, Size design, const SDL_Rect& viewport) {
     } else {
         mRenderer.draw(list, design, viewport);
     }
-    mDrawn = list;
+    mDrawn = std::move(seen);
     mDesign = design;
     mViewport = viewport;
 
@@ -96,12 +95,13 @@ void Canvas::forget() {
     mViewport = {};
 }
 
-void Canvas::followBackdrop(const DrawList& list, bool sameWay, Size design, const SDL_Rect& viewport) {
+void Canvas::followBackdrop(const DrawList& list, const DrawList& seen, bool sameWay, Size design,
+                            const SDL_Rect& viewport) {
     if (!sameWay)
         dropBackdrop();
-    const std::size_t same = sameWay ? sameStart(mDrawn, list) : 0;
+    const std::size_t same = sameWay ? sameStart(mDrawn, seen) : 0;
     if (same < mBackdropList.polygonCount())
-        mendBackdrop(list, same, design, viewport);
+        mendBackdrop(list, seen, same, design, viewport);
     mSteadyStart = std::min(mSteadyStart, same);
     if (++mSteadyFrames < kSteadyFrames)
         return;
@@ -113,26 +113,26 @@ void Canvas::followBackdrop(const DrawList& list, bool sameWay, Size design, con
         mBackdrop = target(mRenderer.sdl(), mWidth, mHeight);
     if (mBackdrop && SDL_SetRenderTarget(mRenderer.sdl(), mBackdrop.get()) == 0) {
         mRenderer.draw(list, design, viewport, steady);
-        mBackdropList = list.firstPolygons(steady);
+        mBackdropList = seen.firstPolygons(steady);
     }
 }
 
-void Canvas::mendBackdrop(const DrawList& list, std::size_t same, Size design, const SDL_Rect& viewport) {
+void Canvas::mendBackdrop(const DrawList& list, const DrawList& seen, std::size_t same, Size design,
+                          const SDL_Rect& viewport) {
     // The backdrop's polygons most likely still end with the same one, moved by as many as the list has gained or
     // lost; if not, the backdrop keeps only those before the first change.
-    const auto count = static_cast<std::ptrdiff_t>(mBackdropList.polygonCount() + list.polygonCount()) -
+    const auto count = static_cast<std::ptrdiff_t>(mBackdropList.polygonCount() + seen.polygonCount()) -
                        static_cast<std::ptrdiff_t>(mDrawn.polygonCount());
-    DrawList now = list.firstPolygons(static_cast<std::size_t>(std::max<std::ptrdiff_t>(count, 0)));
+    DrawList now = seen.firstPolygons(static_cast<std::size_t>(std::max<std::ptrdiff_t>(count, 0)));
     if (!endAlike(now, mBackdropList))
-        now = list.firstPolygons(same);
-    const auto regions = now.empty() ? std::nullopt
-                                     : findDamage(mBackdropList, now, Renderer::toPixels(design, viewport),
-                                                  {0, 0, viewport.w, viewport.h});
+        now = seen.firstPolygons(same);
+    const auto regions =
+        now.empty() ? std::nullopt : findDamage(mBackdropList, now, {}, {0, 0, viewport.w, viewport.h});
     if (!regions || SDL_SetRenderTarget(mRenderer.sdl(), mBackdrop.get()) != 0) {
         dropBackdrop();
         return;
     }
-    mRenderer.redraw(now, design, viewport, *regions, {});
+    mRenderer.redraw(list.firstPolygons(now.polygonCount()), design, viewport, *regions, {});
     mBackdropList = std::move(now);
 }
 

@@ -28,10 +28,12 @@ private:
     SDL_Texture* picture(int width, int height);
     /// Keeps the list's first polygons in the backdrop once they have stayed the same for a while, more of them when
     /// more have, and mends it or lets it go when one of them changes.
-    void followBackdrop(const DrawList& list, bool sameWay, Size design, const SDL_Rect& viewport);
+    void followBackdrop(const DrawList& list, const DrawList& seen, bool sameWay, Size design,
+                        const SDL_Rect& viewport);
     /// Redraws the backdrop where the list's first polygons differ from those that it shows, or the `same` first that
     /// have not changed; lets it go when they differ too much.
-    void mendBackdrop(const DrawList& list, std::size_t same, Size design, const SDL_Rect& viewport);
+    void mendBackdrop(const DrawList& list, const DrawList& seen, std::size_t same, Size design,
+                      const SDL_Rect& viewport);
     void dropBackdrop();
 
     Renderer& mRenderer;
@@ -40,12 +42,13 @@ private:
     int mWidth = 0, mHeight = 0;
     /// Most of a frame that changes little is what lies under its changes, which the backdrop shows, drawn once.
     Handle<SDL_Texture, SDL_DestroyTexture> mBackdrop;
-    /// The polygons that the backdrop shows, the first of the shown list; none when it shows nothing.
+    /// The polygons that the backdrop shows, the first of the shown list, as the renderer sees them; none when it
+    /// shows nothing.
     DrawList mBackdropList;
     /// How many first polygons have stayed the same through the last `mSteadyFrames` frames.
     std::size_t mSteadyStart = SIZE_MAX;
     int mSteadyFrames = 0;
-    /// What the picture shows, and how it was drawn.
+    /// What the picture shows, as the renderer sees it, and how it was drawn.
     DrawList mDrawn;
     Size mDesign;
     SDL_Rect mViewport{};

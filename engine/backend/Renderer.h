@@ -32,6 +32,9 @@ public:
     /// backdrop shows is copied from it rather than drawn again.
     void redraw(const DrawList& list, Size design, const SDL_Rect& viewport, std::span<const PixelBox> regions,
                 const Backdrop& backdrop);
+    /// The list as this renderer fills it, in pixels of the viewport: two polygons that are the same in it paint the
+    /// same pixels. For comparing frames only.
+    [[nodiscard]] DrawList seen(const DrawList& list, Size design, const SDL_Rect& viewport);
     /// How design units become pixels of a viewport, from its top left corner.
     [[nodiscard]] static Transform toPixels(Size design, const SDL_Rect& viewport);
     /// For when the device has lost them.
@@ -57,6 +60,8 @@ private:
     };
 
     void begin();
+    [[nodiscard]] static int levelFor(const Material& material, std::span<const Vertex> corners,
+                                      const Transform& toPixels);
     void append(const Material& material, std::span<const Vertex> corners, const Transform& toPixels);
     [[nodiscard]] bool covers(const Material& material, int level, std::span<const Vertex> corners);
     void appendInPieces(std::array<int, 3> triangle);
