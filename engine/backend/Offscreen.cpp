@@ -90,6 +90,10 @@ bool Offscreen::showsTheSame(const Offscreen& other) const {
     return true;
 }
 
+int Offscreen::framesInRegions() const {
+    return mParts->canvas.framesInRegions();
+}
+
 Bitmap Offscreen::picture() const {
     return toBitmap(mParts->surface.get());
 }

@@ -23,6 +23,7 @@ public:
     /// Whether another screen of the same size shows the same pixels.
     [[nodiscard]] bool showsTheSame(const Offscreen& other) const;
     [[nodiscard]] Size design() const { return mDesign; }
+    [[nodiscard]] int framesInRegions() const;
 
 private:
     struct Parts;

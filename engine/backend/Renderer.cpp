@@ -3,6 +3,7 @@
 #include "engine/backend/Pictures.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::backend {
 namespace {
@@ -21,6 +22,19 @@ float shrinkage(const Texture& texture, std::span<const Vertex> corners, const T
 SDL_Vertex halfway(const SDL_Vertex& a, const SDL_Vertex& b) {
     const auto middle = [](SDL_FPoint p, SDL_FPoint q) { return SDL_FPoint{(p.x + q.x) / 2, (p.y + q.y) / 2}; };
     return {middle(a.position, b.position), a.color, middle(a.tex_coord, b.tex_coord)};
+}
+
+/// SDL's software renderer halves the long edges of a textured triangle, at points that move with the corners.
+constexpr float kLongestEdge = 400, kFarOffScreen = 1e5f;
+
+bool hasLongEdge(std::span<const Vertex> corners, const Transform& toPixels) {
+    for (const Vertex& a : corners) {
+        for (const Vertex& b : corners) {
+            if ((toPixels(a.position) - toPixels(b.position)).length() > kLongestEdge)
+                return true;
+        }
+    }
+    return false;
 }
 
 Uint32 outputFormat(SDL_Renderer* renderer) {
@@ -54,30 +68,40 @@ void Renderer::begin() {
     mOutputFormat = outputFormat(sdl());
 }
 
-void Renderer::draw(const DrawList& list, Size design, const SDL_Rect& viewport) {
+void Renderer::draw(const DrawList& list, Size design, const SDL_Rect& viewport, std::size_t polygons) {
     begin();
     SDL_RenderClear(sdl());
     SDL_RenderSetViewport(sdl(), &viewport);
     const Transform transform = toPixels(design, viewport);
-    list.forEachPolygon([&](const Material& material, auto corners) { append(material, corners, transform); });
+    std::size_t index = 0;
+    list.forEachPolygon([&](const Material& material, auto corners) {
+        if (index++ < polygons)
+            append(material, corners, transform);
+    });
     flush();
 }
 
-void Renderer::redraw(const DrawList& list, Size design, const SDL_Rect& viewport, std::span<const PixelBox> regions) {
+void Renderer::redraw(const DrawList& list, Size design, const SDL_Rect& viewport, std::span<const PixelBox> regions,
+                      const Backdrop& backdrop) {
     begin();
     SDL_RenderSetViewport(sdl(), &viewport);
     const Transform transform = toPixels(design, viewport);
     const PixelBox screen{0, 0, viewport.w, viewport.h};
     std::vector<PixelBox> bounds;
     list.forEachPolygon([&](const Material&, std::span<const Vertex> corners) {
-        bounds.push_back(pixelBounds(corners, transform, screen));
+        bounds.push_back(bounds.size() < backdrop.polygons ? PixelBox() : pixelBounds(corners, transform, screen));
     });
     for (const PixelBox& region : regions) {
-        // A clear ignores the clip, so the background is filled instead.
         const SDL_Rect clip{region.left, region.top, region.right - region.left, region.bottom - region.top};
         SDL_RenderSetClipRect(sdl(), &clip);
-        SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(sdl(), &clip);
+        if (backdrop.picture) {
+            const SDL_Rect from{clip.x + viewport.x, clip.y + viewport.y, clip.w, clip.h};
+            SDL_RenderCopy(sdl(), backdrop.picture, &from, &clip);
+        } else {
+            // A clear ignores the clip, so the background is filled instead.
+            SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(sdl(), &clip);
+        }
         auto polygonBounds = bounds.begin();
         list.forEachPolygon([&](const Material& material, auto corners) {
             if ((polygonBounds++)->intersects(region))
@@ -88,12 +112,40 @@ void Renderer::redraw(const DrawList& list, Size design, const SDL_Rect& viewpor
     SDL_RenderSetClipRect(sdl(), nullptr);
 }
 
-void Renderer::append(const Material& material, std::span<const Vertex> corners, const Transform& toPixels) {
+DrawList Renderer::seen(const DrawList& list, Size design, const SDL_Rect& viewport) {
+    const Transform transform = toPixels(design, viewport);
+    DrawList seen;
+    std::vector<Vertex> pixels;
+    list.forEachPolygon([&](const Material& material, std::span<const Vertex> corners) {
+        // The software renderer fills a textured triangle between corners cut to whole pixels, with texels of the
+        // copy for its level. A triangle that it cuts in pieces, a fill, and every corner that another renderer
+        // fills, keep their corners as they are.
+        const bool whole = !mIsSoftware || !material.texture || hasLongEdge(corners, transform);
+        const int level = material.texture ? levelFor(material, corners, transform) : 0;
+        pixels.clear();
+        for (const Vertex& corner : corners) {
+            Vec2 at = transform(corner.position);
+            if (!whole && std::abs(at.x) < kFarOffScreen && std::abs(at.y) < kFarOffScreen)
+                at = {std::trunc(at.x), std::trunc(at.y)};
+            // The level is kept beside the texture coordinates, which lie between 0 and 1.
+            pixels.push_back({at, corner.color, corner.uv + Vec2(static_cast<float>(2 * level), 0)});
+        }
+        seen.addPolygon(material, pixels);
+    });
+    return seen;
+}
+
+int Renderer::levelFor(const Material& material, std::span<const Vertex> corners, const Transform& toPixels) {
     constexpr float kMostShrinkage = 2.9f;
-    State state{&material, 0};
+    int level = 0;
     float shrunk = material.texture ? shrinkage(*material.texture, corners, toPixels) : 1;
-    for (; shrunk > kMostShrinkage && state.level + 1 < kLevelCount; shrunk /= 2)
-        ++state.level;
+    for (; shrunk > kMostShrinkage && level + 1 < kLevelCount; shrunk /= 2)
+        ++level;
+    return level;
+}
+
+void Renderer::append(const Material& material, std::span<const Vertex> corners, const Transform& toPixels) {
+    State state{&material, levelFor(material, corners, toPixels)};
     state.covers = covers(material, state.level, corners);
     if (state != mState) {
         flush();
@@ -135,7 +187,6 @@ bool Renderer::covers(const Material& material, int level, std::span<const Verte
 
 /// SDL's software renderer overflows on a large triangle of a large picture, so long edges are halved for it.
 void Renderer::appendInPieces(std::array<int, 3> triangle) {
-    constexpr float kLongestEdge = 400, kFarOffScreen = 1e5f;
     const auto firstEdge = [&] {
         const SDL_FPoint from = mVertices[triangle[0]].position, to = mVertices[triangle[1]].position;
         return Vec2(to.x - from.x, to.y - from.y).length();

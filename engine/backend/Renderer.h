@@ -5,6 +5,7 @@
 #include "engine/graphics/DrawList.h"
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string_view>
 
@@ -21,10 +22,22 @@ public:
     /// The SDL driver's.
     [[nodiscard]] std::string_view name() const { return mName; }
 
-    /// Draws the area of `design` units into `viewport`, which is in pixels, and black around it.
-    void draw(const DrawList& list, Size design, const SDL_Rect& viewport);
-    /// Draws only inside `regions`, which count from the viewport's corner, over what the output holds.
-    void redraw(const DrawList& list, Size design, const SDL_Rect& viewport, std::span<const PixelBox> regions);
+    /// A picture of the output's size with a list's first polygons drawn on it whole, as `draw` draws them.
+    struct Backdrop {
+        SDL_Texture* picture = nullptr;
+        std::size_t polygons = 0;
+    };
+
+    /// Draws the area of `design` units into `viewport`, which is in pixels, and black around it: the list's first
+    /// `polygons`, or all of it.
+    void draw(const DrawList& list, Size design, const SDL_Rect& viewport, std::size_t polygons = SIZE_MAX);
+    /// Draws only inside `regions`, which count from the viewport's corner, over what the output holds. What the
+    /// backdrop shows is copied from it rather than drawn again.
+    void redraw(const DrawList& list, Size design, const SDL_Rect& viewport, std::span<const PixelBox> regions,
+                const Backdrop& backdrop);
+    /// The list as this renderer fills it, in pixels of the viewport: two polygons that are the same in it paint the
+    /// same pixels. For comparing frames only.
+    [[nodiscard]] DrawList seen(const DrawList& list, Size design, const SDL_Rect& viewport);
     /// How design units become pixels of a viewport, from its top left corner.
     [[nodiscard]] static Transform toPixels(Size design, const SDL_Rect& viewport);
     /// For when the device has lost them.
@@ -50,6 +63,8 @@ private:
     };
 
     void begin();
+    [[nodiscard]] static int levelFor(const Material& material, std::span<const Vertex> corners,
+                                      const Transform& toPixels);
     void append(const Material& material, std::span<const Vertex> corners, const Transform& toPixels);
     [[nodiscard]] bool covers(const Material& material, int level, std::span<const Vertex> corners);
     void appendInPieces(std::array<int, 3> triangle);

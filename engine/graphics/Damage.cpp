@@ -179,12 +179,6 @@ PixelBox PixelBox::united(const PixelBox& other) const {
             std::max(bottom, other.bottom)};
 }
 
-PixelBox PixelBox::intersected(const PixelBox& other) const {
-    const PixelBox common{std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
-                          std::min(bottom, other.bottom)};
-    return common.empty() ? PixelBox() : common;
-}
-
 PixelBox pixelBounds(std::span<const Vertex> corners, const Transform& toPixels, const PixelBox& screen) {
     float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
     for (const Vertex& corner : corners) {
@@ -205,6 +199,21 @@ PixelBox pixelBounds(std::span<const Vertex> corners, const Transform& toPixels,
         whole(std::floor(left), -1, screen.left, screen.right), whole(std::floor(top), -1, screen.top, screen.bottom),
         whole(std::ceil(right), 1, screen.left, screen.right), whole(std::ceil(bottom), 1, screen.top, screen.bottom)};
     return box.empty() ? PixelBox() : box;
+}
+
+std::size_t sameStart(const DrawList& before, const DrawList& after) {
+    std::vector<std::pair<const Material*, std::span<const Vertex>>> old;
+    before.forEachPolygon(
+        [&old](const Material& material, std::span<const Vertex> corners) { old.emplace_back(&material, corners); });
+    std::size_t same = 0;
+    bool differs = false;
+    after.forEachPolygon([&](const Material& material, std::span<const Vertex> corners) {
+        differs = differs || same == old.size() || !(material == *old[same].first) ||
+                  !std::ranges::equal(corners, old[same].second);
+        if (!differs)
+            ++same;
+    });
+    return same;
 }
 
 std::optional<std::vector<PixelBox>> findDamage(const DrawList& before, const DrawList& after,

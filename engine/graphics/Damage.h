@@ -3,6 +3,7 @@
 
 #include "engine/graphics/DrawList.h"
 
+#include <cstddef>
 #include <optional>
 
 namespace engine {
@@ -17,7 +18,6 @@ struct PixelBox {
         return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
     }
     [[nodiscard]] PixelBox united(const PixelBox& other) const;
-    [[nodiscard]] PixelBox intersected(const PixelBox& other) const;
 
     friend bool operator==(const PixelBox&, const PixelBox&) = default;
 };
@@ -34,5 +34,8 @@ struct PixelBox {
 /// others, old and new, can differ.
 [[nodiscard]] std::optional<std::vector<PixelBox>> findDamage(const DrawList& before, const DrawList& after,
                                                               const Transform& toPixels, const PixelBox& screen);
+
+/// How many polygons at the start of two lists are the same, with the same material and corners.
+[[nodiscard]] std::size_t sameStart(const DrawList& before, const DrawList& after);
 
 } // namespace engine

@@ -50,6 +50,15 @@ void DrawList::addFill(const Pen& pen, const Rect& area, Color color) {
     addFill(pen, area.corners(), color);
 }
 
+DrawList DrawList::firstPolygons(std::size_t count) const {
+    DrawList first(mUse);
+    forEachPolygon([&](const Material& material, std::span<const Vertex> corners) {
+        if (first.polygonCount() < count)
+            first.addPolygon(material, corners);
+    });
+    return first;
+}
+
 void DrawList::clear() {
     mVertices.clear();
     mCornerCounts.clear();

@@ -66,7 +66,11 @@ public:
                 visit(batch.material, std::span(vertex, *cornerCount));
     }
 
+    /// A list of the first `count` polygons of this one.
+    [[nodiscard]] DrawList firstPolygons(std::size_t count) const;
+
     [[nodiscard]] Use use() const { return mUse; }
+    [[nodiscard]] std::size_t polygonCount() const { return mCornerCounts.size(); }
     [[nodiscard]] bool empty() const { return mVertices.empty(); }
     void clear();
 

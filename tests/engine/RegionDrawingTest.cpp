@@ -161,13 +161,26 @@ TEST(Damage, BoundsStayOnTheScreen) {
 
 class RegionDrawing : public EngineTest {
 protected:
+    static constexpr int kSide = 16;
+
+    /// A picture of squares two pixels wide, in which any texel that lands elsewhere shows.
+    static void chequer(const std::string& name, std::uint8_t alpha = kOpaque) {
+        Bitmap bitmap{kSide, kSide, {}};
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                bitmap.pixels.push_back(
+                    ((x / 2 + y / 2) % 2 ? Color{230, 40, 90} : Color{20, 200, 120}).withAlpha(alpha));
+        ASSERT_TRUE(backend::savePng(bitmap, files::writableFolder() + name));
+    }
+
     void expectSamePixels(int frames) {
-        RegionCheck check(visibleSize());
         for (int frame = 0; frame < frames; ++frame) {
             step();
             ASSERT_EQ(check.drawAndCompare(), "") << "frame " << frame;
         }
     }
+
+    RegionCheck check{visibleSize()};
 };
 
 TEST_F(RegionDrawing, KeepsEveryPixelOfAWholeDrawing) {
@@ -188,13 +201,7 @@ TEST_F(RegionDrawing, KeepsEveryPixelOfAWholeDrawing) {
 TEST_F(RegionDrawing, DrawsOpaquePicturesAsItDrawsTranslucentOnes) {
     // A chequered picture shows any texel that lands elsewhere: over the whole screen, plain, tinted, fading and
     // upright.
-    constexpr int kSide = 16;
-    Bitmap chequer{kSide, kSide, {}};
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x)
-            chequer.pixels.push_back((x / 2 + y / 2) % 2 ? Color{230, 40, 90} : Color{20, 200, 120});
-    ASSERT_TRUE(backend::savePng(chequer, files::writableFolder() + "chequer.png"));
-
+    chequer("chequer.png");
     Sprite* background = scene->add(Sprite::create("chequer.png"), {.at = Vec2(visibleSize().width / 2, 500)});
     background->setScale(visibleSize().width / kSide);
     for (int i = 0; i < 3; ++i) {
@@ -210,6 +217,46 @@ TEST_F(RegionDrawing, DrawsOpaquePicturesAsItDrawsTranslucentOnes) {
     fading->setScale(4);
     fading->run(forever(sequence(fadeOut(0.4f), fadeIn(0.4f))));
     expectSamePixels(60);
+}
+
+TEST_F(RegionDrawing, FollowsWhatMovesByLessThanAPixelAFrame) {
+    // Creeping, turning and shrinking slowly: across whole pixels, across the size at which a halved copy of the
+    // picture is taken, and large enough to be filled in pieces.
+    scene->add(ColorLayer::create(Color{40, 60, 80}, visibleSize()));
+    chequer("creeping.png", 180);
+    Sprite* creeping = scene->add(Sprite::create("creeping.png"), {.at = Vec2(150, 300)});
+    creeping->setScale(4);
+    creeping->run(forever(sequence(moveBy(1, {3.3f, 1.7f}), rotateBy(1, 4), moveBy(1, {-3.3f, -1.7f}))));
+    Sprite* shrinking = scene->add(Sprite::create("creeping.png"), {.at = Vec2(400, 300)});
+    shrinking->setScale(1.5f);
+    shrinking->run(forever(sequence(scaleTo(1, 0.3f), scaleTo(1, 0.37f))));
+    Sprite* large = scene->add(Sprite::create("creeping.png"), {.at = Vec2(320, 800)});
+    large->setScale(36);
+    large->run(forever(sequence(moveBy(1, {2.1f, 0.6f}), rotateBy(1, 1), moveBy(1, {-2.1f, -0.6f}))));
+    expectSamePixels(120);
+}
+
+TEST_F(RegionDrawing, KeepsWhatLiesUnderTheChangesAsItChanges) {
+    // The ground under a bobbing picture stays the same long enough to be kept aside; then it changes colour, gains a
+    // picture below the one it had and loses it, each time for a frame, and at last moves for good.
+    const std::string file = picture("square.png", 64, 64, Color{200, 120, 40, 180});
+    Node* ground = scene->add(Node::create());
+    ground->add(ColorLayer::create(Color{40, 60, 80}, visibleSize()));
+    Sprite* under = ground->add(Sprite::create(file), {.at = Vec2(200, 400)});
+    under->setScale(3);
+    Sprite* bobbing = scene->add(Sprite::create(file), {.at = Vec2(220, 420)});
+    bobbing->run(forever(sequence(moveBy(0.3f, {5.3f, 3.1f}), moveBy(0.3f, {-5.3f, -3.1f}))));
+    expectSamePixels(45);
+
+    under->setColor(Color{120, 220, 255});
+    expectSamePixels(40);
+    Sprite* below = ground->add(Sprite::create(file), -1);
+    below->setPosition({180, 380});
+    expectSamePixels(40);
+    below->removeFromParent();
+    expectSamePixels(40);
+    under->run(forever(sequence(moveBy(0.4f, {-7.7f, 2.9f}), moveBy(0.4f, {7.7f, -2.9f}))));
+    expectSamePixels(40);
 }
 
 } // namespace

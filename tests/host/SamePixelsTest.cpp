@@ -63,6 +63,7 @@ TEST_P(SamePixels, InRegionsAsWhole) {
     while (checked < frames && !HasFailure())
         player.play(1);
     afterEachFrame(nullptr);
+    EXPECT_GT(check.framesInRegions(), 0);
 }
 
 } // namespace

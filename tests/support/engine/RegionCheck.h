@@ -19,6 +19,8 @@ public:
     [[nodiscard]] bool isReady() const { return mInRegions && mWhole; }
     /// Empty when every pixel is the same; otherwise where the first difference is, and how many there are.
     [[nodiscard]] std::string drawAndCompare();
+    /// How many of the frames were drawn in regions, so that a test can tell that it compared something.
+    [[nodiscard]] int framesInRegions() const { return mInRegions->framesInRegions(); }
 
 private:
     std::unique_ptr<backend::Offscreen> mInRegions, mWhole;
