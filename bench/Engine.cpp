@@ -18,7 +18,8 @@ const Bitmap kPicture{kSide, kSide, std::vector(std::size_t{kSide} * kSide, kYel
 
 void addSprites(Node* scene) {
     const SpriteFrame frame = SpriteFrame::of(Texture::fromBitmap(kPicture));
-    const Action sway = forever(sequence(moveBy(0.5f, {10, 10}).eased(easeInOut()), moveBy(0.5f, {-10, -10})));
+    // More than a pixel a frame, so that every frame changes all over, even as the software renderer fills it.
+    const Action sway = forever(sequence(moveBy(0.5f, {40, 40}), moveBy(0.5f, {-40, -40})));
     for (int i = 0; i < kSprites; ++i)
         scene->add(Sprite::create(frame), {.at = Vec2(i % kPerRow + 1, i / kPerRow + 1) * 19})->run(sway);
 }
