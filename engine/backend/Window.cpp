@@ -33,11 +33,13 @@ bool hasDisplay() {
     return (driver != "offscreen" && driver != "dummy") || SDL_getenv("SDL_VIDEODRIVER");
 }
 
-/// Only the colour bits: nothing here draws with depth or a stencil, and a window must not be see-through.
+/// Only the colour bits: nothing here draws with depth or a stencil, and a window must not be see-through. SDL asks for
+/// a depth buffer unless told not to, which would cost a window's worth of memory for nothing.
 void request(const ContextAttributes& attributes) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
 /// A GPU shows itself as a render node. Looking there loads no driver, which asking OpenGL would.
