@@ -2,6 +2,9 @@
 
 find_package(Threads REQUIRED)
 find_package(CURL REQUIRED)
+# libcurl is loaded at the first request, not with the game, so only its headers are built against.
+add_library(curl_headers INTERFACE)
+target_include_directories(curl_headers INTERFACE ${CURL_INCLUDE_DIRS})
 find_package(OpenSSL REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(Boost REQUIRED)

@@ -7,14 +7,60 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 namespace zuviru::http {
 namespace {
 
 constexpr const char* kProtocols = "http,https";
 constexpr long kMostRedirects = 10;
+
+/// libcurl, with what it loads in turn, is much of what the game would load before its first frame, and most players
+/// never ask for a server. So it is loaded at the first request, and then started once and never cleaned up: requests
+/// may be in flight when the process ends.
+struct Curl {
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_easy_init) init = nullptr;
+    decltype(&curl_easy_cleanup) cleanup = nullptr;
+    decltype(&curl_easy_setopt) setopt = nullptr;
+    decltype(&curl_easy_perform) perform = nullptr;
+    decltype(&curl_easy_getinfo) getinfo = nullptr;
+    decltype(&curl_easy_strerror) strerror = nullptr;
+    decltype(&curl_slist_append) slistAppend = nullptr;
+    decltype(&curl_slist_free_all) slistFreeAll = nullptr;
+};
+
+constexpr const char* kCurlLibrary = "libcurl.so.4";
+
+template <typename Function>
+bool find(void* library, const char* name, Function*& function) {
+    function = reinterpret_cast<Function*>(dlsym(library, name));
+    return function != nullptr;
+}
+
+std::optional<Curl> loadCurl() {
+    void* library = dlopen(kCurlLibrary, RTLD_NOW | RTLD_LOCAL);
+    Curl curl;
+    const bool found =
+        library && find(library, "curl_global_init", curl.globalInit) && find(library, "curl_easy_init", curl.init) &&
+        find(library, "curl_easy_cleanup", curl.cleanup) && find(library, "curl_easy_setopt", curl.setopt) &&
+        find(library, "curl_easy_perform", curl.perform) && find(library, "curl_easy_getinfo", curl.getinfo) &&
+        find(library, "curl_easy_strerror", curl.strerror) && find(library, "curl_slist_append", curl.slistAppend) &&
+        find(library, "curl_slist_free_all", curl.slistFreeAll);
+    if (!found || curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+        return std::nullopt;
+    }
+    return curl;
+}
+
+/// Null when libcurl cannot be loaded or started.
+const Curl* loadedCurl() {
+    static const std::optional<Curl> loaded = loadCurl();
+    return loaded ? &*loaded : nullptr;
+}
 
 using Transfer = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
@@ -32,22 +78,15 @@ std::size_t appendToReply(const char* bytes, std::size_t /*always1*/, std::size_
     return count;
 }
 
-/// libcurl is started once and never cleaned up: requests may be in flight when the process ends.
-Transfer newTransfer() {
-    startCrypto();
-    static const bool started = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return {started ? curl_easy_init() : nullptr, curl_easy_cleanup};
-}
-
-void makeSafe(CURL* transfer) {
-    curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(transfer, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(transfer, CURLOPT_MAXREDIRS, kMostRedirects);
-    curl_easy_setopt(transfer, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(transfer, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
+void makeSafe(const Curl& curl, CURL* transfer) {
+    curl.setopt(transfer, CURLOPT_PROTOCOLS_STR, kProtocols);
+    curl.setopt(transfer, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    curl.setopt(transfer, CURLOPT_MAXREDIRS, kMostRedirects);
+    curl.setopt(transfer, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.setopt(transfer, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.setopt(transfer, CURLOPT_NOSIGNAL, 1L);
     if (const std::string authorities = Settings::get(Setting::CertificateFile); !authorities.empty()) {
-        curl_easy_setopt(transfer, CURLOPT_CAINFO, authorities.c_str());
+        curl.setopt(transfer, CURLOPT_CAINFO, authorities.c_str());
     }
 }
 
@@ -56,33 +95,38 @@ response exchange(const std::string& url, const std::string* body, const options
     if (url.empty()) {
         return {.messages = {"No server is set"}};
     }
-    const Transfer owner = newTransfer();
+    startCrypto();
+    const Curl* curl = loadedCurl();
+    if (!curl) {
+        return {.messages = {"The network library cannot be started"}};
+    }
+    const Transfer owner(curl->init(), curl->cleanup);
     CURL* transfer = owner.get();
     if (!transfer) {
-        return {.messages = {curl_easy_strerror(CURLE_FAILED_INIT)}};
+        return {.messages = {curl->strerror(CURLE_FAILED_INIT)}};
     }
-    const HeaderList headers(settings.header.empty() ? nullptr : curl_slist_append(nullptr, settings.header.c_str()),
-                             curl_slist_free_all);
+    const HeaderList headers(settings.header.empty() ? nullptr : curl->slistAppend(nullptr, settings.header.c_str()),
+                             curl->slistFreeAll);
     Reply reply{.maxSize = settings.maxReplySize};
 
-    makeSafe(transfer);
-    curl_easy_setopt(transfer, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(transfer, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(transfer, CURLOPT_TIMEOUT, long{settings.timeout});
-    curl_easy_setopt(transfer, CURLOPT_CONNECTTIMEOUT, long{settings.connectTimeout});
-    curl_easy_setopt(transfer, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(transfer, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, appendToReply);
-    curl_easy_setopt(transfer, CURLOPT_WRITEDATA, &reply);
+    makeSafe(*curl, transfer);
+    curl->setopt(transfer, CURLOPT_URL, url.c_str());
+    curl->setopt(transfer, CURLOPT_FOLLOWLOCATION, 1L);
+    curl->setopt(transfer, CURLOPT_TIMEOUT, long{settings.timeout});
+    curl->setopt(transfer, CURLOPT_CONNECTTIMEOUT, long{settings.connectTimeout});
+    curl->setopt(transfer, CURLOPT_ACCEPT_ENCODING, "");
+    curl->setopt(transfer, CURLOPT_HTTPHEADER, headers.get());
+    curl->setopt(transfer, CURLOPT_WRITEFUNCTION, appendToReply);
+    curl->setopt(transfer, CURLOPT_WRITEDATA, &reply);
     if (body) {
-        curl_easy_setopt(transfer, CURLOPT_POSTFIELDS, body->data());
-        curl_easy_setopt(transfer, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
+        curl->setopt(transfer, CURLOPT_POSTFIELDS, body->data());
+        curl->setopt(transfer, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
     }
-    if (const CURLcode failure = curl_easy_perform(transfer); failure != CURLE_OK) {
-        return {.messages = {curl_easy_strerror(failure)}};
+    if (const CURLcode failure = curl->perform(transfer); failure != CURLE_OK) {
+        return {.messages = {curl->strerror(failure)}};
     }
     long status = kNoReply;
-    curl_easy_getinfo(transfer, CURLINFO_RESPONSE_CODE, &status);
+    curl->getinfo(transfer, CURLINFO_RESPONSE_CODE, &status);
     return {.status = static_cast<int>(status), .body = std::move(reply.body)};
 }
 
